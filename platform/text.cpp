@@ -1,0 +1,48 @@
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace platform {
+
+std::string blanks(std::size_t count) { return std::string(count, ' '); }
+
+std::string fit(std::string_view text, std::size_t width) {
+  std::string field(text.substr(0, width));
+  field.resize(width, ' ');
+  return field;
+}
+
+std::string columns(std::string_view line, std::size_t first, std::size_t last) {
+  return fit(line.substr(std::min(first - 1, line.size())), last - first + 1);
+}
+
+char column(std::string_view line, std::size_t number) {
+  return number <= line.size() ? line[number - 1] : ' ';
+}
+
+void place(std::string& line, std::size_t first, std::string_view text) {
+  line.resize(std::max(line.size(), first - 1 + text.size()), ' ');
+  text.copy(&line[first - 1], text.size());
+}
+
+std::string trimmed(std::string_view text) {
+  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
+}
+
+std::string clipped(std::string_view text, std::size_t width) {
+  return trimmed(text.substr(0, width));
+}
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == text.npos; }
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+
+std::string UPPERCASE(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace platform
