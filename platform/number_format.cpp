@@ -45,8 +45,8 @@ std::string formatInt(long value, std::size_t width, Overflow overflow) {
   return alignRight(std::to_string(value), width, overflow);
 }
 
-std::string formatZeroPadded(long value, std::size_t width) {
-  return alignRight(std::to_string(value), width, Overflow::kAsterisks, value < 0 ? ' ' : '0');
+std::string formatZeroPadded(long value, std::size_t width, Overflow overflow) {
+  return alignRight(std::to_string(value), width, overflow, value < 0 ? ' ' : '0');
 }
 
 std::string formatFixed(double value, std::size_t width, int decimals, Overflow overflow) {

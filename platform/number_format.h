@@ -16,7 +16,8 @@ enum class Overflow {
 std::string formatInt(long value, std::size_t width, Overflow overflow = Overflow::kAsterisks);
 
 /// A whole number with zeros in front, as for minutes and azimuths.
-std::string formatZeroPadded(long value, std::size_t width);
+std::string formatZeroPadded(long value, std::size_t width,
+                             Overflow overflow = Overflow::kAsterisks);
 
 /// A fixed-point number, rounded with halves away from zero. The point is written even with no
 /// decimals, a 0 before it only where there is room, and no minus before a value that rounds to

@@ -24,11 +24,7 @@ std::optional<Number> parse(std::string_view text) {
 }
 
 /// `text` with its exponent letter, E or D in either case, as "E".
-std::string withPlainExponent(std::string_view text) {
-  std::string plain = UPPERCASE(text);
-  std::replace(plain.begin(), plain.end(), 'D', 'E');
-  return plain;
-}
+std::string withPlainExponent(std::string_view text) { return replaced(UPPERCASE(text), 'D', 'E'); }
 
 std::string withoutBlanks(std::string_view field) {
   std::string text(field);

@@ -37,6 +37,12 @@ bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == text
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
+std::string replaced(std::string_view text, char old, char replacement) {
+  std::string result(text);
+  std::replace(result.begin(), result.end(), old, replacement);
+  return result;
+}
+
 std::string UPPERCASE(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) {

@@ -34,6 +34,9 @@ bool isBlank(std::string_view text);
 /// Whether `part` occurs anywhere in `text`.
 bool contains(std::string_view text, std::string_view part);
 
+/// `text` with every `old` character turned into `replacement`.
+std::string replaced(std::string_view text, char old, char replacement);
+
 /// Whether `c` is one of 0 to 9, whatever the locale.
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

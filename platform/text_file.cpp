@@ -28,12 +28,21 @@ bool isRegular(int descriptor) {
   return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-int openLocked(const std::string& path, int flags, const std::string& name) {
-  const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
-  if (descriptor < 0) throw FatalError::fromSystem("write", name);
+/// Takes the lock on the open file, and tells whether it is free and `path` still names it: the
+/// writer who has just let go of the lock may have put another file in its place.
+bool lock(int descriptor, const std::string& path) {
   // A file system without locks is no reason to refuse the file.
-  if (isRegular(descriptor) && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 &&
-      errno == EWOULDBLOCK) {
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(descriptor, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+int openLocked(const std::string& name, int flags) {
+  const int descriptor = ::open(name.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+  if (descriptor < 0) throw FatalError::fromSystem("write", name);
+  if (isRegular(descriptor) && !lock(descriptor, name)) {
     ::close(descriptor);
     throw FatalError("write", name, "another program is writing it");
   }
@@ -80,8 +89,8 @@ bool TextReader::skipStrayLineFeed() {
   return true;
 }
 
-TextWriter::TextWriter(const std::string& path, int flags, std::string name)
-    : name_(std::move(name)), descriptor_(openLocked(path, flags, name_)) {}
+TextWriter::TextWriter(std::string name, int flags)
+    : name_(std::move(name)), descriptor_(openLocked(name_, flags)) {}
 
 TextWriter::TextWriter(TextWriter&& other) noexcept
     : name_(std::move(other.name_)),
@@ -95,13 +104,13 @@ TextWriter::~TextWriter() {
 }
 
 TextWriter TextWriter::create(const std::string& name) {
-  TextWriter writer(name, O_WRONLY | O_CREAT, name);
+  TextWriter writer(name, O_WRONLY | O_CREAT);
   writer.truncate();
   return writer;
 }
 
 TextWriter TextWriter::append(const std::string& name) {
-  TextWriter writer(name, O_RDWR | O_APPEND, name);
+  TextWriter writer(name, O_RDWR | O_APPEND);
   const off_t size = ::lseek(writer.descriptor_, 0, SEEK_END);
   char last = '\n';
   if (size > 0 && ::pread(writer.descriptor_, &last, 1, size - 1) != 1) {

@@ -74,8 +74,8 @@ class TextWriter {
  private:
   friend class Replacement;
 
-  /// Opens `path` with the lock held; failures are reported under `name`.
-  TextWriter(const std::string& path, int flags, std::string name);
+  /// Opens the file with the system's `flags`, and takes the lock.
+  TextWriter(std::string name, int flags);
 
   void truncate();
   bool writePending() noexcept;
