@@ -1,0 +1,81 @@
+#include "astro/site.h"
+
+#include <array>
+#include <span>
+
+#include "astro/angles.h"
+
+namespace astro {
+namespace {
+
+/// Both tables go by the geometric elevation above the dipped horizon, and hold degrees.
+namespace RefractionTable {
+
+/// The refraction at 5, 6, ... 30 degrees.
+constexpr std::array<float, 26> kRefraction = {
+    0.1611F,  0.1358F,  0.1208F,  0.1072F,  0.09611F, 0.08697F, 0.07936F, 0.07292F, 0.06736F,
+    0.06256F, 0.05833F, 0.05461F, 0.05131F, 0.04833F, 0.04567F, 0.04325F, 0.04106F, 0.03903F,
+    0.03717F, 0.03544F, 0.03386F, 0.03239F, 0.03103F, 0.02975F, 0.02856F, 0.02742F};
+
+/// The apparent elevation at -1, -0.5, ... 5 degrees.
+constexpr std::array<float, 13> kApparent = {-0.4358F, 0.053011F, 0.47402F, 0.90985F, 1.3564F,
+                                             1.815F,   2.2782F,   2.7494F,  3.2238F,  3.7034F,
+                                             4.1853F,  4.6706F,   5.1568F};
+
+}  // namespace RefractionTable
+
+/// The value of `table` at `index`, which lies between its first entry and its last, inclusive.
+double interpolate(std::span<const float> table, float index) {
+  const std::size_t below = std::min(static_cast<std::size_t>(index), table.size() - 2);
+  const double low = table[below];
+  return low + (table[below + 1] - low) * (index - static_cast<float>(below));
+}
+
+}  // namespace
+
+Site::Site(const LatLon& where, double altitude)
+    : Place(where),
+      Alt(altitude),
+      GeocLat(geocentricLatitude(where.lat)),
+      Rho(FINDRHO(where.lat)),
+      SiteDist(Rho + altitude / (1000 * EarthRadiusKm)),
+      SiteZ(SiteDist * DSIND(GeocLat)),
+      SiteAxis(SiteDist * DCOSD(GeocLat)),
+      SinLat(DSIND(where.lat)),
+      CosLat(DCOSD(where.lat)),
+      HorizonDip(-std::acos(Rho / std::max(Rho, SiteDist)) * RadToDeg) {}
+
+double APPARENT_ELEV(const Site& site, double elevation) {
+  if (site.Alt >= 30000) return elevation;
+  const auto h = static_cast<float>(elevation - site.HorizonDip);
+  if (h > 30) return elevation + 0.01581 * std::tan(std::max(90.0 - h, 0.0) * DegToRad);
+  if (h >= 5) return elevation + interpolate(RefractionTable::kRefraction, h - 5);
+  if (h >= -1) return interpolate(RefractionTable::kApparent, (h + 1) * 2) + site.HorizonDip;
+  return elevation + 0.5642F;
+}
+
+Horizon::Horizon(const Site& site, double theta)
+    : site_(site), meridian_{DCOSD(theta), DSIND(theta), 0} {}
+
+TopoRange Horizon::rangeTo(const Vec3& position) const {
+  const Vec3 range = position - (site_.SiteAxis * meridian_ + Vec3{0, 0, site_.SiteZ});
+  return {range, length(range)};
+}
+
+double Horizon::azimuth(const TopoRange& way) const {
+  const double east = CROSSPRODUCT(meridian_, way.Range).Z;
+  const double north = way.Range.Z * site_.CosLat - dot(way.Range, meridian_) * site_.SinLat;
+  return polarAngle(east, north);
+}
+
+double Horizon::elevation(const TopoRange& way) const {
+  const double up = way.Range.Z * site_.SinLat + dot(way.Range, meridian_) * site_.CosLat;
+  return APPARENT_ELEV(site_, arcSine(up / way.RangeLen) * RadToDeg);
+}
+
+AzEl XYZTOAZEL(const Vec3& position, const Horizon& horizon) {
+  const TopoRange way = horizon.rangeTo(position);
+  return {horizon.azimuth(way), horizon.elevation(way)};
+}
+
+}  // namespace astro
