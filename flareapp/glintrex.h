@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "flare/settings.h"
+#include "flareapp/screen.h"
+#include "flareapp/start_up.h"
+
+namespace flareapp {
+
+/// The whole program: menu and search in turn, until the user quits or a batch search is done.
+/// `arguments` may name the configuration file.
+void IRIDIUM(const std::vector<std::string>& arguments, platform::Console& console,
+             platform::Terminal& terminal);
+
+/// One search of every Iridium satellite in the element file, through to the final report.
+void searchAndReport(const flare::Settings& settings, const SiteAux& aux, Screen& screen);
+
+}  // namespace flareapp

@@ -1,0 +1,111 @@
+// The built program in batch mode and from a script.
+#include <gmock/gmock.h>
+
+#include "flareapp/glintrex.h"
+#include "tests/support/desk.h"
+#include "tests/support/program.h"
+#include "tests/support/reference_flares.h"
+
+namespace flareapp {
+namespace {
+
+using support::projectFile;
+using support::readFile;
+using support::runBuilt;
+using support::writeFile;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Glintrex : testing::Test, support::Desk {
+  Glintrex() { writeFile("iridium.tle", readFile(projectFile("tests/data/iridium-2018-01.tle"))); }
+
+  /// The example's configuration with `changes` after it.
+  static void configure(const std::string& changes) {
+    writeFile("GLINTREX.CFG", readFile(projectFile("examples/GLINTREX.CFG")) + changes);
+  }
+};
+
+TEST_F(Glintrex, ABatchReportsTheReferenceFlaresInTimeOrder) {
+  const std::string report = "a; rm b > " + std::string(54, 'c');
+  configure("Brief=No\nReportFile=" + report);
+  const auto [status, output, errors] = runBuilt("glintrex", "", "\x1b");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(errors, "");
+  EXPECT_THAT(output, EndsWith("Batch execution of GLINTREX 2.1 complete.\x1b[1;37m\n"));
+  EXPECT_THAT(support::listFolder(), ElementsAre("GLINTREX.CFG", report, "iridium.tle"));
+
+  std::vector<std::string> lines = support::splitLines(readFile(report));
+  std::erase_if(lines, [](const std::string& line) { return line.find(" 2018-") != 5; });
+  const auto rows = support::readCsv("flares.csv");
+  ASSERT_EQ(lines.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) support::expectFlare(lines[i].substr(2), rows[i]);
+}
+
+TEST_F(Glintrex, TheWeekTakesAbout103000Steps) {
+  configure("");
+  IRIDIUM({}, shown.console, user);
+  EXPECT_NEAR(user.polls, 103000, 1000);
+  const std::vector<std::string> screenLines = support::splitLines(shown.text());
+  EXPECT_EQ(std::ranges::count(shown.text(), '#'),
+            79 + 1 + 2 * 2);  // Satellites, header, warnings.
+  EXPECT_EQ(screenLines.at(2),
+            "Ir#   Date   Local Time Azm El  Rng N Ill SunEl M FlrAng Mag Max Flare Location");
+}
+
+TEST_F(Glintrex, ASearchEndedByEscapeStillGivesItsReport) {
+  configure("");
+  user.atPoll = {{5000, platform::kEscape}};  // Iridium 5 is done by then.
+  IRIDIUM({}, shown.console, user);
+  EXPECT_EQ(user.polls, 5000);
+  EXPECT_THAT(readFile("glintrex.out"), HasSubstr("Mon 2018- 1-22 18:31:5"));
+}
+
+TEST_F(Glintrex, AScriptDrivesTheMenus) {
+  configure("Batch=No\nReport=No\nSearchDur=0");
+  const auto result = runBuilt("glintrex", "", "\x1bOS2\r\n\x1b[21~ \x1b\r\n\r\ny");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.output, HasSubstr("18- 1-22 18:31:5"));
+  EXPECT_THAT(readFile("GLINTREX.CFG"), HasSubstr("SearchDur=  2.000"));
+  EXPECT_THAT(support::listFolder(), ElementsAre("GLINTREX.CFG", "iridium.tle"));
+}
+
+TEST_F(Glintrex, FailuresNameTheFileAndExitWith4) {
+  std::filesystem::create_directory("folder");
+  const std::pair<const char*, const char*> cases[] = {
+      {"Batch=No", "standard input"},
+      {"EphemFile=missing", "standard input"},
+      {"EphemFile=folder", "\"folder\": Is a directory"},
+      {"ReportFile=folder", "\"folder\": Is a directory"},
+      {"ReportFile=/dev/full", "\"/dev/full\": No space left on device"},
+      {"Alt=high", "\"GLINTREX.CFG\": Alt on line 26"}};
+  for (const auto& [change, report] : cases) {
+    configure(change);
+    const auto [status, output, errors] = runBuilt("glintrex");
+    EXPECT_EQ(status, 4) << change;
+    EXPECT_THAT(errors, HasSubstr(report));
+    EXPECT_THAT(output, Not(HasSubstr("complete")));
+  }
+}
+
+TEST_F(Glintrex, AnImpossibleDateLeavesTheOldReport) {
+  configure("StartDate=2018/13/1");
+  writeFile("glintrex.out", "last week's");
+  EXPECT_EQ(runBuilt("glintrex").status, 4);
+  EXPECT_EQ(readFile("glintrex.out"), "last week's");
+}
+
+TEST_F(Glintrex, AFullDiskLeavesTheOldConfiguration) {
+  configure("Batch=No\n[other]\n" + std::string(50000, 'x'));
+  const std::string before = readFile("GLINTREX.CFG");
+  const auto [status, output, errors] = runBuilt("glintrex", "", "\x1b\n\ny", "ulimit -f 40");
+  EXPECT_EQ(status, 4);
+  EXPECT_THAT(errors, HasSubstr("cannot write \"GLINTREX.CFG\""));
+  EXPECT_THAT(output, Not(HasSubstr("saved")));
+  EXPECT_EQ(readFile("GLINTREX.CFG"), before);
+  EXPECT_THAT(support::listFolder(), ElementsAre("GLINTREX.CFG", "iridium.tle"));
+}
+
+}  // namespace
+}  // namespace flareapp
