@@ -32,7 +32,7 @@ double JULIAN(const Date& date) {
   const bool beforeMarch = date.month <= 2;
   const int year = beforeMarch ? date.year - 1 : date.year;
   const int month = beforeMarch ? date.month + 13 : date.month + 1;
-  int days = static_cast<int>(month * double{30.6F}) + static_cast<int>(year * 365.25) + date.day;
+  int days = static_cast<int>(month * double{30.6f}) + static_cast<int>(year * 365.25) + date.day;
   for (const int withoutLeapDay : {1900, 1800, 1700}) {
     if (std::tie(date.year, date.month, date.day) <= std::tuple(withoutLeapDay, 2, 28)) ++days;
   }

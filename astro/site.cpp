@@ -13,14 +13,14 @@ namespace RefractionTable {
 
 /// The refraction at 5, 6, ... 30 degrees.
 constexpr std::array<float, 26> kRefraction = {
-    0.1611F,  0.1358F,  0.1208F,  0.1072F,  0.09611F, 0.08697F, 0.07936F, 0.07292F, 0.06736F,
-    0.06256F, 0.05833F, 0.05461F, 0.05131F, 0.04833F, 0.04567F, 0.04325F, 0.04106F, 0.03903F,
-    0.03717F, 0.03544F, 0.03386F, 0.03239F, 0.03103F, 0.02975F, 0.02856F, 0.02742F};
+    0.1611f,  0.1358f,  0.1208f,  0.1072f,  0.09611f, 0.08697f, 0.07936f, 0.07292f, 0.06736f,
+    0.06256f, 0.05833f, 0.05461f, 0.05131f, 0.04833f, 0.04567f, 0.04325f, 0.04106f, 0.03903f,
+    0.03717f, 0.03544f, 0.03386f, 0.03239f, 0.03103f, 0.02975f, 0.02856f, 0.02742f};
 
 /// The apparent elevation at -1, -0.5, ... 5 degrees.
-constexpr std::array<float, 13> kApparent = {-0.4358F, 0.053011F, 0.47402F, 0.90985F, 1.3564F,
-                                             1.815F,   2.2782F,   2.7494F,  3.2238F,  3.7034F,
-                                             4.1853F,  4.6706F,   5.1568F};
+constexpr std::array<float, 13> kApparent = {-0.4358f, 0.053011f, 0.47402f, 0.90985f, 1.3564f,
+                                             1.815f,   2.2782f,   2.7494f,  3.2238f,  3.7034f,
+                                             4.1853f,  4.6706f,   5.1568f};
 
 }  // namespace RefractionTable
 
@@ -51,7 +51,7 @@ double APPARENT_ELEV(const Site& site, double elevation) {
   if (h > 30) return elevation + 0.01581 * std::tan(std::max(90.0 - h, 0.0) * DegToRad);
   if (h >= 5) return elevation + interpolate(RefractionTable::kRefraction, h - 5);
   if (h >= -1) return interpolate(RefractionTable::kApparent, (h + 1) * 2) + site.HorizonDip;
-  return elevation + 0.5642F;
+  return elevation + 0.5642f;
 }
 
 Horizon::Horizon(const Site& site, double theta)

@@ -11,8 +11,8 @@ namespace {
 using astro::Vec3;
 using std::log10;
 
-constexpr double kSunMagnitude = -26.72F;
-constexpr double kFullMoonMagnitude = -12.7F;
+constexpr double kSunMagnitude = -26.72f;
+constexpr double kFullMoonMagnitude = -12.7f;
 
 /// A satellite whose lit panel is turned away shows only its body.
 constexpr double kBodyMagnitude = 8;
@@ -38,11 +38,11 @@ std::array<Mirror, 3> mirrorsOf(const astro::SatState& satellite) {
 double magnitudeOffAxis(double angle) {
   constexpr double kSunRadius = 0.25;  // Degrees.
   const double halo =
-      7.611951F * log10(std::max<double>(angle + 0.016754F, 0.266754F)) - 2.631585F - 14.9F;
+      7.611951f * log10(std::max<double>(angle + 0.016754f, 0.266754f)) - 2.631585f - 14.9f;
   if (angle >= kSunRadius) return halo;
   // Here the observer sees the Sun's disc itself in the mirror.
-  return halo - 2.5 * log10(0.5862F * (1 - astro::DCOSD(539.6F * angle)) +
-                            3.48966F * std::sqrt(1 - 16 * angle * angle));
+  return halo - 2.5 * log10(0.5862f * (1 - astro::DCOSD(539.6f * angle)) +
+                            3.48966f * std::sqrt(1 - 16 * angle * angle));
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ Reflection FLARE(const astro::SatState& satellite, const astro::TopoRange& way, 
   const double fromNearby = magnitudeOffAxis(best.MirrorAngle) + fromSource;
   best.Mag = fromNearby + fromAfar;
   best.StdMag = fromNearby + 15;  // 5 log10 of 1000 km.
-  best.PeakMag = -23.259998F + fromSource + fromAfar;
+  best.PeakMag = -23.259998f + fromSource + fromAfar;
   return best;
 }
 
@@ -86,7 +86,7 @@ Vec3 TILTVECTOR(const Vec3& from, double degrees, const Vec3& towards) {
 double MOONPHASE(const Vec3& moon, const Vec3& sun) {
   const double elongation = astro::arcCosine(dot(moon, sun) / (length(moon) * length(sun)));
   const double phase = astro::kHalfTurn - elongation;
-  return 1.52F * phase + 0.038F * (phase * phase) * (phase * phase);
+  return 1.52f * phase + 0.038f * (phase * phase) * (phase * phase);
 }
 
 }  // namespace flare

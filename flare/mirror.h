@@ -13,7 +13,7 @@ namespace flare {
 enum class MirrorPanel : char { kNone = '-', kFront = 'F', kLeft = 'L', kRight = 'R' };
 
 /// The magnitude of what does not shine.
-constexpr double kNoMagnitude = 99.9F;
+constexpr double kNoMagnitude = 99.9f;
 
 /// What the best-placed panel sends towards the observer. The defaults are for no lit panel.
 struct Reflection {

@@ -38,7 +38,7 @@ std::string magnitudeText(double magnitude) {
 }
 
 std::string distanceText(double distance) {
-  return distance < 99.95F ? formatFixed(distance, 4, 1) : formatInt(lround(distance), 4);
+  return distance < 99.95f ? formatFixed(distance, 4, 1) : formatInt(lround(distance), 4);
 }
 
 std::string illuminationText(LightStatus light) {

@@ -18,7 +18,7 @@ inline std::string distanceUnit(UnitSystem units) {
 
 /// Metres or feet per metre.
 constexpr float altitudeFactor(UnitSystem units) {
-  return units == UnitSystem::kEnglish ? 3.2808399F : 1.0F;
+  return units == UnitSystem::kEnglish ? 3.2808399f : 1.0f;
 }
 
 /// Two characters wide.

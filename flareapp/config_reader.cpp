@@ -202,7 +202,7 @@ class PositionalFile {
 
 /// Version 1.4 gave the zone in degrees, which nothing but the number itself betrays.
 bool isZoneInDegrees(float zone) {
-  const float halfHours = zone * 0.13333334F;
+  const float halfHours = zone * 0.13333334f;
   return std::abs(zone) > kWidestZone || halfHours == std::trunc(halfHours);
 }
 

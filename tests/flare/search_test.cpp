@@ -96,7 +96,7 @@ TEST_F(Search, FindsTwoFlaresInOnePass) {
 
 TEST_F(Search, AFlareEndsWhereTheSatelliteSets) {
   // It sinks a fifth of a degree a second, so 33.8 degrees comes some 2.5 s after the maximum.
-  settings.run.MinElev = 33.8F;
+  settings.run.MinElev = 33.8f;
   const Flare flare = onlyFlare(kIridium5);
   EXPECT_NEAR(secondsOfLine(flare.end) - secondsOfLine(flare.maximum), 2.5, 1);
   EXPECT_LT(numberIn(flare.end, field::kMagnitude), -2);
@@ -115,7 +115,7 @@ TEST_F(Search, AFlareEndsWhereTheSatelliteEntersTheShadow) {
 }
 
 TEST_F(Search, AFlareRunsThroughMidnight) {
-  settings.site.Zone = -(2 + 31 / 60.0F + 57 / 3600.0F);  // Puts the maximum at 0:00:01.
+  settings.site.Zone = -(2 + 31 / 60.0f + 57 / 3600.0f);  // Puts the maximum at 0:00:01.
   const Flare flare = onlyFlare(kIridium5);
   EXPECT_EQ(flare.start.substr(4, 16) + field::kWeekday.of(flare.start), "2018- 1-22 23:596");
   EXPECT_EQ(flare.maximum.substr(4, 16) + field::kWeekday.of(flare.maximum), "2018- 1-23  0:000");

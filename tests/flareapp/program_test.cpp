@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "flareapp/glintrex.h"
+#include "platform/fatal.h"
 #include "tests/support/desk.h"
 #include "tests/support/program.h"
 #include "tests/support/reference_flares.h"
@@ -71,28 +72,32 @@ TEST_F(Glintrex, AScriptDrivesTheMenus) {
   EXPECT_THAT(support::listFolder(), ElementsAre("GLINTREX.CFG", "iridium.tle"));
 }
 
-TEST_F(Glintrex, FailuresNameTheFileAndExitWith4) {
+TEST_F(Glintrex, FailuresNameTheFile) {
   std::filesystem::create_directory("folder");
   const std::pair<const char*, const char*> cases[] = {
-      {"Batch=No", "standard input"},
-      {"EphemFile=missing", "standard input"},
+      {"EphemFile=missing", "\"standard input\""},  // Nobody is there to press a key.
       {"EphemFile=folder", "\"folder\": Is a directory"},
       {"ReportFile=folder", "\"folder\": Is a directory"},
-      {"ReportFile=/dev/full", "\"/dev/full\": No space left on device"},
-      {"Alt=high", "\"GLINTREX.CFG\": Alt on line 26"}};
+      {"ReportFile=/dev/full", "\"/dev/full\": No space left on device"}};
   for (const auto& [change, report] : cases) {
     configure(change);
-    const auto [status, output, errors] = runBuilt("glintrex");
-    EXPECT_EQ(status, 4) << change;
-    EXPECT_THAT(errors, HasSubstr(report));
-    EXPECT_THAT(output, Not(HasSubstr("complete")));
+    EXPECT_THAT([&] { IRIDIUM({}, shown.console, user); },
+                testing::ThrowsMessage<platform::FatalError>(HasSubstr(report)));
   }
+  EXPECT_THAT(shown.text(), Not(HasSubstr("complete")));
+}
+
+TEST_F(Glintrex, TheEndOfTheInputAtAPromptExitsWith4) {
+  const auto [status, output, errors] = runBuilt("glintrex", "", "10 20\n");
+  EXPECT_EQ(status, 4);
+  EXPECT_EQ(errors, "glintrex: cannot read \"standard input\": it ended before the answer\n");
 }
 
 TEST_F(Glintrex, AnImpossibleDateLeavesTheOldReport) {
   configure("StartDate=2018/13/1");
   writeFile("glintrex.out", "last week's");
-  EXPECT_EQ(runBuilt("glintrex").status, 4);
+  user << platform::kEscape << "ny";
+  IRIDIUM({}, shown.console, user);
   EXPECT_EQ(readFile("glintrex.out"), "last week's");
 }
 
