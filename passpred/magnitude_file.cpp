@@ -1,0 +1,204 @@
+#include "passpred/magnitude_file.h"
+
+#include <optional>
+#include <set>
+
+#include "passpred/io_units.h"
+#include "passpred/src/fields.h"
+#include "platform/text.h"
+#include "platform/text_file.h"
+
+namespace passpred {
+namespace {
+
+using platform::column;
+using platform::columns;
+using platform::isBlank;
+using platform::TextReader;
+
+constexpr std::size_t kMaxEntries = 2500;
+constexpr std::size_t kMaxSizeTexts = 200;
+
+// Comments are measured in words of four characters, one of which goes to their length.
+constexpr std::size_t kWord = 4;
+constexpr std::size_t kCommentPoolWords = 3000;
+constexpr std::size_t kLongestCommentWords = 9;
+
+// Catalogue numbers that are no satellite's.
+constexpr int kRemarkLine = 0;
+constexpr int kNewestNcatLine = 1;
+constexpr int kEndLine = 99999;
+
+/// Satellites with these flags are left out unless they are asked for.
+constexpr std::string_view kHiddenFlags = "dhgl";
+
+enum class FileKind { kIntrinsic, kOverride };
+
+/// Builds the table from one file after the other.
+class MagnitudeLoader {
+ public:
+  MagnitudeLoader(SatelliteSelection selection, bool withExtraText, platform::Console& console)
+      : selection_(std::move(selection)), withExtraText_(withExtraText), console_(console) {}
+
+  /// False when the file cannot be opened.
+  bool read(const std::string& name, FileKind kind);
+
+  MagnitudeTable finish() { return {std::move(entries_), newestNcat_}; }
+
+ private:
+  bool isSelected(int ncat, char flag) const;
+  bool takeEntry(int ncat, const std::string& line, int lineNumber);
+  void reportDisorder(int ncat, int lineNumber);
+  void reportLimit(std::string_view which, int ncat);
+  bool lkupin(std::size_t position, int ncat);
+  void fill(MagnitudeEntry& entry, const std::string& line, bool isNew);
+  void fillSize(MagnitudeEntry& entry, const std::string& text);
+  void fillComment(MagnitudeEntry& entry, const std::string& text);
+
+  SatelliteSelection selection_;
+  bool withExtraText_;
+  platform::Console& console_;
+
+  std::vector<MagnitudeEntry> entries_;
+  int newestNcat_ = kDefaultNewestNcat;
+  std::set<std::string> sizePool_;
+  std::size_t commentNext_ = 1;
+
+  FileKind kind_ = FileKind::kIntrinsic;
+  int highestNcat_ = 0;  ///< In the file being read.
+  bool orderReported_ = false;
+};
+
+bool MagnitudeLoader::read(const std::string& name, FileKind kind) {
+  std::optional<TextReader> file = TextReader::tryOpen(name);
+  if (!file) return false;
+  kind_ = kind;
+  highestNcat_ = 0;
+  while (const std::optional<std::string> line = file->readLine()) {
+    const std::optional<int> ncat = getval<int>(*line, 1, 5);
+    if (ncat == kEndLine) break;
+    if (!ncat) {
+      console_.line("Error in NCAT value in intrinsic mag file at line" +
+                    inMessage(file->lineNumber(), 5));
+    } else if (ncat == kNewestNcatLine) {
+      newestNcat_ = getval<int>(*line, 65, 69).value_or(newestNcat_);
+    } else if (ncat != kRemarkLine && isSelected(*ncat, column(*line, 7))) {
+      if (!takeEntry(*ncat, *line, file->lineNumber())) break;
+    }
+  }
+  return true;
+}
+
+bool MagnitudeLoader::isSelected(int ncat, char flag) const {
+  if (selection_.ByNcat()) return selection_.hasNcat(ncat);
+  const std::string& flags = selection_.FlagCodes;
+  if (!flags.empty() && flags.front() != '-') return selection_.hasFlag(flag);
+  return kHiddenFlags.find(flag) == kHiddenFlags.npos;
+}
+
+/// Adds or updates the entry of one line. False when the rest of the file is to be ignored.
+bool MagnitudeLoader::takeEntry(int ncat, const std::string& line, int lineNumber) {
+  if (ncat == highestNcat_) {
+    console_.line("Duplicate in intrinsic or user mag file: NCAT=" + inMessage(ncat, 6) +
+                  " at line" + inMessage(lineNumber, 5));
+    return true;
+  }
+  const bool inOrder = ncat > highestNcat_;
+  if (inOrder) {
+    highestNcat_ = ncat;
+  } else {
+    reportDisorder(ncat, lineNumber);
+  }
+
+  const std::size_t position = positionOf(entries_, ncat);
+  const bool atEnd = position == entries_.size();
+  if (inOrder && atEnd) {
+    if (entries_.size() < kMaxEntries) {
+      orderReported_ = false;
+    } else if (kind_ == FileKind::kIntrinsic) {
+      reportLimit("Entries after", ncat);
+      return false;
+    }
+  }
+  const bool isNew = atEnd || entries_[position].Ncat != ncat;
+  if (!isNew || lkupin(position, ncat)) fill(entries_[position], line, isNew);
+  return true;
+}
+
+/// One message serves for a whole stretch of lines out of order.
+void MagnitudeLoader::reportDisorder(int ncat, int lineNumber) {
+  if (std::exchange(orderReported_, true)) return;
+  console_.line("Order error in intrinsic or user mag file: NCAT" + inMessage(ncat, 6) +
+                " is after" + inMessage(highestNcat_, 6) + " at line" + inMessage(lineNumber, 5));
+}
+
+void MagnitudeLoader::reportLimit(std::string_view which, int ncat) {
+  console_.line("Hit limit of" + inMessage(kMaxEntries, 5) +
+                (kind_ == FileKind::kIntrinsic ? " reading intrinsic magnitudes file"
+                                               : " processing user override file"));
+  console_.line(std::string(which) + " NCAT=" + inMessage(ncat, 5) + " will be ignored");
+}
+
+/// Opens an empty entry at `position`. A full table then loses its last entry; false when that is
+/// the new one.
+bool MagnitudeLoader::lkupin(std::size_t position, int ncat) {
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(position), MagnitudeEntry{ncat});
+  if (entries_.size() > kMaxEntries) {
+    reportLimit("Entry", entries_.back().Ncat);
+    entries_.pop_back();
+  }
+  return position < entries_.size();
+}
+
+/// An entry that was there before keeps each field that the line leaves blank.
+void MagnitudeLoader::fill(MagnitudeEntry& entry, const std::string& line, bool isNew) {
+  const auto gives = [&](std::size_t first, std::size_t last) {
+    return !isBlank(columns(line, first, last));
+  };
+  if (gives(7, 7)) entry.Flag = column(line, 7);
+  if (withExtraText_ && (isNew || gives(9, 9))) entry.ExtraText = columns(line, 9, 16);
+  if (isNew || gives(19, 19)) entry.SatName = columns(line, 19, 32);
+  if (gives(34, 37)) {
+    const float magnitude = getval<float>(line, 34, 37).value_or(0);
+    entry.Magnitude = magnitude == 0 ? kUnknownMagnitude : magnitude;
+  }
+  if (gives(39, 42)) fillSize(entry, columns(line, 39, 50));
+  if (gives(51, 54)) entry.RcsText = columns(line, 51, 54);
+  if (gives(56, 59)) fillComment(entry, columns(line, 56, 55 + commentWidth(withExtraText_)));
+}
+
+void MagnitudeLoader::fillSize(MagnitudeEntry& entry, const std::string& text) {
+  if (sizePool_.size() == kMaxSizeTexts && !sizePool_.contains(text)) {
+    return console_.line("Out of size space - limit 200");
+  }
+  sizePool_.insert(text);
+  entry.SizeText = text;
+}
+
+void MagnitudeLoader::fillComment(MagnitudeEntry& entry, const std::string& text) {
+  if (commentNext_ + kLongestCommentWords > kCommentPoolWords) {
+    return console_.line("Out of comment space at NCAT=" + inMessage(highestNcat_, 5));
+  }
+  const std::size_t length = platform::trimmed(text).size();
+  entry.CommentText = platform::fit(text, (length + kWord - 1) / kWord * kWord);
+  commentNext_ += (length + kWord) / kWord;
+}
+
+}  // namespace
+
+MagnitudeTable loadMagnitudes(const MagnitudeFileNames& names, const SatelliteSelection& selection,
+                              bool withExtraText, platform::Console& console) {
+  // The override file may change any flag, so with one it is too early to select by flags.
+  SatelliteSelection wanted = selection;
+  if (names.hasOverride()) wanted.FlagCodes.clear();
+
+  MagnitudeLoader loader(std::move(wanted), withExtraText, console);
+  if (!loader.read(names.IntrinsicFile, FileKind::kIntrinsic)) {
+    console.line("File for intrinsic magnitudes not found");
+  } else if (names.hasOverride() && !loader.read(names.OverrideFile, FileKind::kOverride)) {
+    console.line("User override file not found");
+  }
+  return loader.finish();
+}
+
+}  // namespace passpred
