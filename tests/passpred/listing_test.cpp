@@ -86,6 +86,13 @@ TEST(ListingLines, ValuesWrapAndOverflowWithinTheirFields) {
             "19  5  7  0.3 30   0   270  3.1  12 7  412****  550 1.6 101  0 0 -60.0");
 }
 
+TEST(ListingLines, ATimeBeforeDayZeroKeepsItsDateAndHour) {
+  ListingSettings february = settingsFor({'A'});
+  february.Time.DayZero += 31;
+  EXPECT_EQ(pageOf(kEvening - 31, february.Time), (Page{kJanuary2018 + 21, false}));
+  EXPECT_THAT(recordLine(predictionOf(1, kEvening - 31), february), StartsWith("19  5  7"));
+}
+
 TEST(ListingLines, SatellitesAreIdentifiedByWhatIsKnownOfThem) {
   const struct {
     PrintFormat format;

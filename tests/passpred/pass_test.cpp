@@ -201,6 +201,19 @@ TEST_F(Passes, AnUnknownMagnitudeIsJudgedByItsEstimateAndShownAsTwenty) {
   EXPECT_NEAR(predict({25544}).at(0).Record.PredictedMag, 0, 2);
 }
 
+TEST_F(Passes, EachSideEndsAtItsFirstPointThatIsTooFaint) {
+  step(kUnlimitedSteps);
+  const Predictions all = predict();
+  run_.Parameters.MagnitudeLimit = 8;
+  std::map<PassPoint, bool> ended;
+  expectOnly(all, [&](const PredictionRecord& r) {
+    if (r.PointState == PassPoint::kClosest) ended.clear();
+    const float guess = r.Ncat > kDefaultNewestNcat ? 4 : 7;
+    if (guess + r.PredictedMag - 20 > 8) ended[r.PointState] = true;
+    return !ended[PassPoint::kClosest] && !ended[r.PointState];
+  });
+}
+
 TEST_F(Passes, OneThatIsShadowedAtItsClosestIsListedWhereItFirstIsLit) {
   run_.Parameters.IncludeShadowed = false;
   const Predictions single = predict();
