@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/text.h"
+
 namespace platform {
 namespace {
 
@@ -19,7 +21,11 @@ Key plainKey(char byte) {
   return byte == kDelete ? kBackspace : static_cast<unsigned char>(byte);
 }
 
-/// `bytes` begin with ESC and "[" or "O". Parameters follow, and then one final byte.
+bool beginsSequence(std::string_view bytes) {
+  return bytes.starts_with("\x1b[") || bytes.starts_with("\x1bO");
+}
+
+/// After its beginning, a sequence has parameters and then one final byte.
 std::optional<DecodedKey> decodeSequence(std::string_view bytes) {
   const std::size_t parameters = bytes.substr(1).starts_with("[[") ? 3 : 2;
   const std::size_t last = bytes.find_first_not_of("0123456789:;<=>?", parameters);
@@ -30,19 +36,18 @@ std::optional<DecodedKey> decodeSequence(std::string_view bytes) {
   return DecodedKey{kOtherKey, last + 1};
 }
 
-/// Takes the last character off `text`: in UTF-8 that may be several bytes.
-void dropLastCharacter(std::string& text) {
-  while (text.size() > 1 && (text.back() & 0xC0) == 0x80) text.pop_back();
-  text.pop_back();
-}
-
 }  // namespace
 
 std::optional<DecodedKey> decodeKey(std::string_view bytes, bool altKeys) {
   if (bytes[0] != kEscape) return DecodedKey{plainKey(bytes[0]), 1};
   if (bytes.size() == 1) return std::nullopt;
-  if (bytes[1] == '[' || bytes[1] == 'O') return decodeSequence(bytes);
-  return altKeys && bytes[1] != kEscape ? DecodedKey{kOtherKey, 2} : DecodedKey{kEscape, 1};
+  if (beginsSequence(bytes)) return decodeSequence(bytes);
+  if (altKeys && bytes[1] != kEscape) return DecodedKey{kOtherKey, 2};
+  if (altKeys && beginsSequence(bytes.substr(1))) {  // Alt with an arrow key.
+    const std::optional<DecodedKey> held = decodeSequence(bytes.substr(1));
+    return held ? std::optional(DecodedKey{kOtherKey, held->length + 1}) : std::nullopt;
+  }
+  return DecodedKey{kEscape, 1};
 }
 
 std::optional<std::string> readTypedLine(Keyboard& keyboard, Console& console) {
@@ -50,7 +55,7 @@ std::optional<std::string> readTypedLine(Keyboard& keyboard, Console& console) {
   while (const std::optional<Key> key = keyboard.waitKey()) {
     if (key == kEnter) return text;
     if (key == kBackspace && !text.empty()) {
-      dropLastCharacter(text);
+      text.resize(characterStart(text, text.size() - 1));
       console.append("\b \b");
     } else if (key == '\t' || (key >= ' ' && key < kOtherKey)) {
       text += key == '\t' ? ' ' : static_cast<char>(*key);

@@ -12,13 +12,14 @@
 namespace platform {
 namespace {
 
-using namespace std::chrono_literals;
+using namespace std::literals;
 using Clock = std::chrono::steady_clock;
 
 /// The bytes of one key come together; an ESC with nothing this close behind it is the ESC key.
 constexpr auto kSequenceGap = 50ms;
 /// Asking the system for a key costs more than a step of a search, and no finger is this quick.
 constexpr auto kPollInterval = 1ms;
+constexpr auto kBackgroundInterval = 100ms;
 constexpr auto kForever = -1ms;
 
 constexpr std::string_view kShowCursor = "\x1b[?25h";
@@ -34,10 +35,13 @@ struct {
 
 // From here to the handlers, everything is safe to call in one.
 
+/// A screen that has gone away needs no setting right, and the console reports lost output.
+void writeUnchecked(std::string_view bytes) {
+  [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+}
+
 void control(std::string_view sequence) {
-  if (::isatty(STDOUT_FILENO) == 0) return;
-  // A screen that has gone away needs no cursor, and the console reports lost output.
-  [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, sequence.data(), sequence.size());
+  if (::isatty(STDOUT_FILENO) != 0) writeUnchecked(sequence);
 }
 
 /// A job in the background must leave the terminal to the shell.
@@ -46,22 +50,31 @@ bool inForeground() {
   return owner < 0 || owner == ::getpgrp();
 }
 
+termios keyByKey(termios mode) {
+  mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  return mode;
+}
+
 void takeTerminal() {
   if (!inForeground()) return;
   if (saved.cursorHidden != 0) control(kHideCursor);
   if (saved.modeChanged == 0 && ::tcgetattr(STDIN_FILENO, &saved.mode) != 0) return;
-  termios mode = saved.mode;
-  mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  mode.c_cc[VMIN] = 1;
-  mode.c_cc[VTIME] = 0;
+  const termios ours = keyByKey(saved.mode);
   saved.modeChanged = 1;
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &ours);
 }
 
-void releaseTerminal() {
-  control(kPlainColour);
-  control(kShowCursor);
-  if (saved.modeChanged != 0 && inForeground()) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved.mode);
+/// When Ctrl-Z stops a script around the program, the shell may have the terminal back before we
+/// hear of it. Our mode is then still to be undone, unless the shell has set its own.
+void restoreMode() {
+  termios now{};
+  if (saved.modeChanged == 0 || ::tcgetattr(STDIN_FILENO, &now) != 0) return;
+  const termios ours = keyByKey(saved.mode);
+  if (inForeground() || (now.c_iflag == ours.c_iflag && now.c_lflag == ours.c_lflag)) {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved.mode);
+  }
   saved.modeChanged = 0;
 }
 
@@ -75,8 +88,8 @@ void setHandler(int signal, void (*handler)(int)) {
 /// Lets `signal` end or stop the program as it would have, with the terminal as we found it.
 void onLeaving(int signal) {
   const int interruptedError = errno;
-  releaseTerminal();
-  control("\n");
+  restoreMode();
+  for (const std::string_view sequence : {kShowCursor, kPlainColour, "\n"sv}) control(sequence);
   setHandler(signal, SIG_DFL);
   std::raise(signal);
   setHandler(signal, onLeaving);  // Only a stop gets this far.
@@ -105,19 +118,20 @@ StandardTerminal::StandardTerminal() : interactive_(::isatty(STDIN_FILENO) != 0)
     if (inherited.sa_handler != SIG_IGN) setHandler(signal, onLeaving);  // As nohup expects.
   }
   setHandler(SIGCONT, onContinue);
+  setHandler(SIGTTOU, SIG_IGN);  // Or restoring the mode from the background would stop us.
   takeTerminal();
 }
 
 StandardTerminal::~StandardTerminal() {
   setHandler(SIGCONT, SIG_DFL);
-  releaseTerminal();
+  restoreMode();
+  control(kShowCursor);
+  writeUnchecked(kPlainColour);  // Colours also reach a screen through a pipe.
 }
 
 std::optional<Key> StandardTerminal::waitKey() {
-  // A job that was started in the background may have been brought forward since.
-  if (interactive_ && saved.modeChanged == 0) takeTerminal();
   while (keys_.empty() && !ended_) {
-    if (inputWithin(kForever)) receiveKeys();
+    if (inputWithin(regainTerminal() ? kForever : kBackgroundInterval)) receiveKeys();
   }
   return takeKey();
 }
@@ -126,7 +140,7 @@ std::optional<Key> StandardTerminal::pollKey() {
   if (!interactive_) return std::nullopt;
   if (const Clock::time_point now = Clock::now(); now >= nextPoll_) {
     nextPoll_ = now + kPollInterval;
-    if (inputWithin(0ms) && inForeground()) receiveKeys();
+    if (regainTerminal() && inputWithin(0ms) && inForeground()) receiveKeys();
   }
   return takeKey();
 }
@@ -145,6 +159,12 @@ void StandardTerminal::pause(std::chrono::milliseconds duration) {
     receiveKeys();
   }
   std::this_thread::sleep_until(end);
+}
+
+/// No signal tells a running job that it has been brought forward, so it has to keep trying.
+bool StandardTerminal::regainTerminal() const {
+  if (interactive_ && saved.modeChanged == 0) takeTerminal();
+  return !interactive_ || saved.modeChanged != 0;
 }
 
 void StandardTerminal::receiveKeys() {

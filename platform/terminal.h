@@ -35,6 +35,7 @@ class StandardTerminal : public Terminal {
   void pause(std::chrono::milliseconds duration) override;
 
  private:
+  bool regainTerminal() const;
   void receiveKeys();
   std::string readBytes();
   std::optional<Key> takeKey();

@@ -29,8 +29,14 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
+std::size_t characterStart(std::string_view text, std::size_t offset) {
+  const auto isAscii = [](char byte) { return (byte & 0x80) == 0; };
+  while (offset > 0 && continuesCharacter(text[offset]) && !isAscii(text[offset - 1])) --offset;
+  return offset;
+}
+
 std::string clipped(std::string_view text, std::size_t width) {
-  return trimmed(text.substr(0, width));
+  return trimmed(width < text.size() ? text.substr(0, characterStart(text, width)) : text);
 }
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == text.npos; }

@@ -25,7 +25,13 @@ void place(std::string& line, std::size_t first, std::string_view text);
 /// `text` without its trailing blanks.
 std::string trimmed(std::string_view text);
 
-/// What a field of `width` characters keeps of `text`, without the trailing blanks.
+/// Whether `byte` is a later byte of a character in UTF-8.
+constexpr bool continuesCharacter(int byte) { return (byte & 0xC0) == 0x80; }
+
+/// Where the character begins to which the byte at `offset` of `text` belongs.
+std::size_t characterStart(std::string_view text, std::size_t offset);
+
+/// What a field of `width` bytes keeps of `text`: whole characters, without the trailing blanks.
 std::string clipped(std::string_view text, std::size_t width);
 
 /// Whether `text` holds nothing but blanks.

@@ -62,6 +62,7 @@ std::optional<std::string> readLine(std::istream& input) {
 
 TextReader TextReader::open(const std::string& name) {
   TextReader reader(name);
+  reader.file_.peek();  // A folder can be opened; only reading it fails.
   if (!reader.file_) throw FatalError::fromSystem("read", name);
   return reader;
 }

@@ -34,7 +34,7 @@ TEST_F(Glintrex, ABatchReportsTheReferenceFlaresInTimeOrder) {
   const auto [status, output, errors] = runBuilt("glintrex", "", "\x1b");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(errors, "");
-  EXPECT_THAT(output, EndsWith("Batch execution of GLINTREX 2.1 complete.\x1b[1;37m\n"));
+  EXPECT_THAT(output, EndsWith("Batch execution of GLINTREX 2.1 complete.\x1b[1;37m\x1b[0m\n"));
   EXPECT_THAT(support::listFolder(), ElementsAre("GLINTREX.CFG", report, "iridium.tle"));
 
   std::vector<std::string> lines = support::splitLines(readFile(report));

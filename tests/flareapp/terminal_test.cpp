@@ -26,7 +26,7 @@ constexpr const char* kF7 = "\x1b[18~";
 constexpr const char* kF10 = "\x1b[21~";
 constexpr const char* kEscape = "\x1b";
 constexpr const char* kCursorHidden = "\x1b[?25l";
-constexpr const char* kColourAndCursorRestored = "\x1b[0m\x1b[?25h";
+constexpr const char* kColourAndCursorRestored = "\x1b[?25h\x1b[0m";
 
 class OnATerminal : public testing::Test {
  protected:

@@ -9,12 +9,12 @@ namespace {
 
 TEST(Keys, EverySequenceIsOneKey) {
   const std::pair<std::string, Key> cases[] = {
-      {"\n", kEnter},        {"\r", kEnter},          {"\x7f", kBackspace},
-      {"\x1bOP", 1059},      {"\x1bOS", 1062},        {"\x1b[11~", 1059},
-      {"\x1b[[A", 1059},     {"\x1b[[E", 1063},       {"\x1b[15~", 1063},
-      {"\x1b[17~", 1064},    {"\x1b[21~", 1068},      {"\x1b[A", kOtherKey},
-      {"\x1bOA", kOtherKey}, {"\x1b[23~", kOtherKey}, {"\x1b[1;2P", kOtherKey},
-      {"\x1by", kOtherKey}};
+      {"\n", kEnter},        {"\r", kEnter},           {"\x7f", kBackspace},
+      {"\x1bOP", 1059},      {"\x1bOS", 1062},         {"\x1b[11~", 1059},
+      {"\x1b[[A", 1059},     {"\x1b[[E", 1063},        {"\x1b[15~", 1063},
+      {"\x1b[17~", 1064},    {"\x1b[21~", 1068},       {"\x1b[A", kOtherKey},
+      {"\x1bOA", kOtherKey}, {"\x1b[23~", kOtherKey},  {"\x1b[1;2P", kOtherKey},
+      {"\x1by", kOtherKey},  {"\x1b\x1b[A", kOtherKey}};
   for (const auto& [bytes, key] : cases) {
     const DecodedKey decoded = decodeKey(bytes + "next", /*altKeys=*/true).value();
     EXPECT_EQ(decoded.key, key) << bytes.substr(1);

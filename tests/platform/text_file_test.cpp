@@ -53,7 +53,7 @@ TEST_F(TextFile, FailuresNameTheFile) {
   std::filesystem::create_directory("folder");
   EXPECT_FALSE(TextReader::tryOpen("missing"));
   EXPECT_THAT([] { TextReader::open("missing"); }, ThrowsMessage<FatalError>(HasSubstr("missing")));
-  EXPECT_THAT([] { TextReader::open("folder").readLine(); },
+  EXPECT_THAT([] { TextReader::open("folder"); },
               ThrowsMessage<FatalError>(HasSubstr("\"folder\": Is a directory")));
   EXPECT_THAT([] { TextWriter::create("folder"); }, ThrowsMessage<FatalError>(HasSubstr("folder")));
 
