@@ -55,6 +55,12 @@ bool isLine1(std::string_view line) {
   return line.starts_with("1 ") && checksum >= '0' && platform::column(line, 70) == ' ';
 }
 
+/// Whether `line` begins as an element line does: with its `number`, then the catalogue number.
+bool beginsAsLine(char number, std::string_view line) {
+  return line.starts_with(number) && platform::column(line, 2) == ' ' &&
+         platform::isDigit(platform::column(line, 7));
+}
+
 bool readLine1(std::string_view line, ElementSet& set) {
   Fields fields(line);
   astro::MeanElements& elements = set.elements;
@@ -78,7 +84,7 @@ bool readLine2(std::string_view line, ElementSet& set) {
   elements.ArgPerigee0 = fields.real(35, 42) * DegToRad;
   elements.MeanAnomaly0 = fields.real(44, 51) * DegToRad;
   elements.MeanMotion0 = fields.real(53, 63) * kRadiansPerMinute;
-  return fields.allReadable();
+  return fields.allReadable() && !line.empty();
 }
 
 }  // namespace
@@ -87,20 +93,18 @@ std::optional<ElementSet> ElementFile::next() {
   ElementSet set;
   if (!advance()) return std::nullopt;
   while (true) {
-    if (isLine1(ElementLine_)) {
+    if (isLine1(ElementLine_) && readLine1(ElementLine_, set)) {
       warnOfStrayLineFeed();
-      if (readLine1(ElementLine_, set)) {
-        if (!advance()) return std::nullopt;
-        if (readLine2(ElementLine_, set)) return set;
-        warnOfUnreadableLine();
-        set.NameLine.clear();
-        continue;  // If line 2 is missing, what stands in its place begins the next set.
-      }
+      if (!advance()) return std::nullopt;
+      if (readLine2(ElementLine_, set)) return set;
       warnOfUnreadableLine();
+      set.NameLine.clear();
+      continue;  // If line 2 is missing, what stands in its place begins the next set.
     }
     // What is left of a spoilt set is not the name of the next.
-    const bool leftOver = ElementLine_.starts_with("1 ") || ElementLine_.starts_with("2 ");
-    set.NameLine = leftOver ? "" : ElementLine_;
+    const bool spoilt = isLine1(ElementLine_) || beginsAsLine('1', ElementLine_);
+    if (spoilt) warnOfUnreadableLine();
+    set.NameLine = spoilt || beginsAsLine('2', ElementLine_) ? "" : ElementLine_;
     if (!advance()) return std::nullopt;
     warnOfStrayLineFeed();
   }

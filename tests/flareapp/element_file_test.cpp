@@ -69,6 +69,11 @@ TEST_F(Elements, AnUnreadableLineCostsOnlyItsOwnSet) {
             "\rWarning: cannot read line 11 of TLE file; element set skipped.\n\n");
 }
 
+TEST_F(Elements, ALineCutShortOrLeftEmptyIsNotLostInSilence) {
+  EXPECT_THAT(read({a[1].substr(0, 60), a[2], b[1], "", b[2], c[1], c[2]}), ElementsAre("24795:"));
+  EXPECT_THAT(shown.text(), testing::ContainsRegex("cannot read line 1 .*cannot read line 4 "));
+}
+
 TEST_F(Elements, StrayLineFeedsDrawOneWarning) {
   EXPECT_THAT(read({"a", a[1], a[2], "b", b[1], b[2]}, "\r\n\n"),
               ElementsAre("24793:a", "24794:b"));
