@@ -187,11 +187,11 @@ class MainMenu {
   }
 
   Next compute() {
-    if (!findElementFile()) return Next::kWait;
+    if (!findElementFile()) return afterMessage();
     const std::optional<std::string> setting = impossibleSetting(settings_);
     if (!setting) return Next::kSearch;
     complain(kPromptColumn, kRed, "Cannot compute: impossible " + *setting + ".");
-    return Next::kWait;
+    return afterMessage();
   }
 
   Next loadConfiguration() {
@@ -199,12 +199,12 @@ class MainMenu {
         screen_.ask(at(kPromptColumn, "Enter configuration filename: "), kNameWidth);
     if (answer.empty()) {
       screen_.CLEAREOP(kPromptRow);
-      return Next::kWait;
+      return afterMessage();
     }
     const std::string name = configFileFor(answer);
     if (!fileExists(name)) {
       complain(kPromptColumn, kYellow, "Configuration file \"" + name + "\" not found.");
-      return Next::kWait;
+      return afterMessage();
     }
     aux_.ConfigFile = name;
     READCONFIG(name, /*quiet=*/true, settings_, screen_);
@@ -212,9 +212,15 @@ class MainMenu {
     return settings_.options.Batch ? compute() : Next::kDraw;
   }
 
+  /// Long names can push the menu's last lines into the rows that were just cleared. A batch run
+  /// has no menu to mend.
+  Next afterMessage() const { return settings_.options.Batch ? Next::kWait : Next::kDrawInPlace; }
+
   Next saveAndQuit() {
     while (wantsToSave()) {
-      if (askWhereToSave()) {
+      const bool settled = askWhereToSave();
+      screen_.CLEAREOP(kPromptRow);  // The rest of the dialogue might not fit below.
+      if (settled) {
         saveConfiguration(aux_.ConfigFile, settings_, screen_);
         break;
       }
@@ -241,9 +247,7 @@ class MainMenu {
     if (!fileExists(name)) return true;
 
     const char* warning = "Warning: this file exists and will be overwritten.  Continue? ";
-    const bool agreed = YES(screen_.ask(at(kColumn, coloured(kYellow, warning)), 1));
-    screen_.CLEAREOP(kPromptRow);  // The rest of the dialogue would not fit below.
-    return agreed;
+    return YES(screen_.ask(at(kColumn, coloured(kYellow, warning)), 1));
   }
 
   void complain(int column, std::string_view colour, std::string_view message) {

@@ -102,7 +102,13 @@ void Screen::clearAfterReading(int promptRow) {
   CLEAREOP(promptRow);
 }
 
-platform::Key Screen::waitKey() { return required(terminal_.waitKey()); }
+platform::Key Screen::waitKey() {
+  while (true) {
+    // A letter with an accent comes as several bytes, but answers only one question.
+    const platform::Key key = required(terminal_.waitKey());
+    if (key >= platform::kOtherKey || !platform::continuesCharacter(key)) return key;
+  }
+}
 
 std::string Screen::readAnswer(std::size_t width) {
   return platform::clipped(required(readTypedLine(terminal_, console_)), width);

@@ -133,7 +133,7 @@ TEST_F(Menus, SavingAsksBeforeItOverwritesAnotherFile) {
   writeFile("taken", "precious");
   user << kEscape << "ytaken\nno\n"
        << "\nfree\n"
-       << "n" << kEscape << "nY";
+       << "n" << kEscape << "ñY";
   EXPECT_EQ(mainMenu(), Choice::kQuit);
   EXPECT_THAT(shown.text(), HasSubstr("Enter filename [GLINTREX.CFG-New]: "));
   EXPECT_THAT(shown.text(), HasSubstr("Enter filename [taken-Warning: will overwrite]: "));
@@ -208,10 +208,11 @@ TEST_F(Menus, OnlyASoundAndAcceptedCityChangesTheSite) {
 
 TEST_F(Menus, AnAddedCityIsALineOfItsOwnWithinEightyColumns) {
   writeFile("plomat.cty", "\"Leeds\",1,2,3");
-  settings.site = {.Lat = -33.5, .Long = 151.25, .Alt = 40.4, .SiteName = std::string(64, 'x')};
+  settings.site = {
+      .Lat = -33.5, .Long = 151.25, .Alt = 40.4, .SiteName = std::string(39, 'x') + "é and more"};
   user << kF8 << kEnter;
   LOCATION(settings.site, screen);
-  EXPECT_EQ(readFile("plomat.cty"), "\"Leeds\",1,2,3\r\n\"" + std::string(40, 'x') +
+  EXPECT_EQ(readFile("plomat.cty"), "\"Leeds\",1,2,3\r\n\"" + std::string(39, 'x') +
                                         "\", 151.250000,-33.500000,         40.\r\n");
 }
 
