@@ -90,7 +90,7 @@ void FollowUp::finishFlare() {
     output_.console.line();
     record = reported_->StartLine + record + endLine;
   }
-  if (settings_.options.Report) output_.record(record);
+  output_.record(record);
   reported_.reset();
   startAfresh();
 }

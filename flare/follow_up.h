@@ -9,8 +9,7 @@
 
 namespace flare {
 
-/// Where flares go: to the screen as they are found and, when a report is wanted, to `record` as
-/// they end.
+/// Where flares go: to the screen as they are found, and to `record` as they end.
 struct FlareOutput {
   platform::Console& console;
   std::function<void(const ReportRecord&)> record;

@@ -26,9 +26,8 @@ void searchSatellites(ElementFile& file, const flare::Settings& settings,
     if (!label) continue;
     output.console.overwrite("#" + platform::formatInt(label->NoradNumber, 5) + ": Iridium " +
                              label->IrdNumber);
-    if (SATPOS({*label, set->elements}, settings, output, keyboard) ==
-        flare::SearchEnd::kTerminated)
-      return;
+    const flare::SearchEnd end = SATPOS({*label, set->elements}, settings, output, keyboard);
+    if (end == flare::SearchEnd::kTerminated) return;
   }
 }
 
@@ -40,7 +39,9 @@ void searchAndReport(const flare::Settings& settings, const SiteAux& aux, Screen
   if (settings.options.Report) report.emplace(settings.run.ReportFile);
 
   showTableHeader(settings, screen);
-  const auto record = [&](const flare::ReportRecord& flare) { report->add(flare); };
+  const auto record = [&](const flare::ReportRecord& flare) {
+    if (report) report->add(flare);
+  };
   searchSatellites(elements, settings, {screen.console(), record}, screen.keyboard());
   if (report) report->finish(settings, aux, screen.console());
 }

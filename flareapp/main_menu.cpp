@@ -141,7 +141,7 @@ class MainMenu {
       case platform::kF10: return compute();
       case 'F': OUTPUTMENU(run, options, screen_); break;
       case 'L': return loadConfiguration();
-      case 'N': toggle(options.ThreeLines, true, false); return Next::kDrawInPlace;
+      case 'N': options.ThreeLines = !options.ThreeLines; return Next::kDrawInPlace;
       case 'S':
         toggle(run.Source, LightSource::kSun, LightSource::kMoon);
         return Next::kDrawInPlace;
