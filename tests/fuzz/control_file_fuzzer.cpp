@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "passpred/control_file.h"
+#include "platform/text.h"
 #include "tests/fuzz/pass_prediction.h"
 
 namespace {
@@ -19,11 +20,11 @@ double nightsOfWork(const passpred::RunParameters& run) {
 /// Whether the control file asks for so much that a long run would be no fault.
 bool asksForTooMuch() {
   std::istringstream keyboard(fuzz::kAnswers);
-  std::ostringstream screen;
-  platform::Console console(screen);
+  support::RecordedConsole screen;
   double nights = 0;
   try {
-    passpred::ControlFile file = passpred::ControlFile::open({}, {keyboard, console}).value();
+    passpred::ControlFile file =
+        passpred::ControlFile::open({}, {keyboard, screen.console}).value();
     while (const auto run = file.getinp()) {
       nights += nightsOfWork(run->Parameters);
       file.readMagnitudeFileNames();
@@ -39,10 +40,8 @@ bool asksForTooMuch() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::ExampleFolder folder;
-  std::string control(data, data + size);
   // Without slashes, no name leads to a file outside the scratch folder.
-  std::replace(control.begin(), control.end(), '/', '_');
-  support::writeFile("orbivant.ctl", control);
+  support::writeFile("orbivant.ctl", platform::replaced(std::string(data, data + size), '/', '_'));
   if (!asksForTooMuch()) fuzz::runOrbivant();
   return 0;
 }

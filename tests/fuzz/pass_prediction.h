@@ -6,9 +6,9 @@
 #include <string>
 
 #include "passpred/predictor.h"
-#include "platform/console.h"
 #include "platform/fatal.h"
 #include "tests/support/files.h"
+#include "tests/support/scripted_terminal.h"
 
 namespace fuzz {
 
@@ -32,10 +32,9 @@ class ExampleFolder {
 /// Runs orbivant in the current folder. Giving up and the fatal report are fair answers.
 inline void runOrbivant() {
   std::istringstream keyboard(kAnswers);
-  std::ostringstream screen;
-  platform::Console console(screen);
+  support::RecordedConsole screen;
   try {
-    passpred::satpgm({}, keyboard, console);
+    passpred::satpgm({}, keyboard, screen.console);
   } catch (const platform::FatalError&) {
   }
 }

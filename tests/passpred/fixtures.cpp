@@ -35,11 +35,6 @@ std::string joined(const Lines& lines, std::string_view lineEnd) {
   return text;
 }
 
-std::string realElements() {
-  return support::readFile(support::projectFile("tests/data/catalogue-2018-01.tle")) +
-         support::readFile(support::projectFile("tests/data/iridium-2018-01.tle"));
-}
-
 Lines ConsoleTest::messages() {
   console_.endLine();
   Lines lines = support::splitLines(screen_.str());

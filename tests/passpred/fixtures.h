@@ -72,9 +72,6 @@ struct MagnitudeText {
 /// `lines` as a file holds them.
 std::string joined(const Lines& lines, std::string_view lineEnd = "\n");
 
-/// The real element sets of January 2018, Iridium satellites included.
-std::string realElements();
-
 /// A test in an empty folder, with a console of its own.
 class ConsoleTest : public testing::Test {
  protected:

@@ -59,7 +59,7 @@ class Orbivant : public testing::Test {
  protected:
   Orbivant() {
     writeFile("magnitudes", "");
-    writeFile("elements", realElements());
+    writeFile("elements", support::realElementFile());
     writeFile("one", ElementText{}.text());
   }
 

@@ -77,7 +77,7 @@ TEST(Timing, UncertaintyGrowsWithDragAndAge) {
 class Passes : public ConsoleTest {
  protected:
   Passes() {
-    support::writeFile("elements", realElements());
+    support::writeFile("elements", support::realElementFile());
     run_.Parameters = {.Latitude = 33.7602f,
                        .Longitude = 118.1295f,
                        .EquinoxYear = 2018,

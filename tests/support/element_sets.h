@@ -10,15 +10,9 @@
 
 namespace support {
 
-/// The lines of both files of real element sets, three to a set.
-inline std::vector<std::string> realElementLines() {
-  return splitLines(readFile(projectFile("tests/data/iridium-2018-01.tle")) +
-                    readFile(projectFile("tests/data/catalogue-2018-01.tle")));
-}
-
 /// The name line and the two element lines of satellite `catalogue`.
 inline std::vector<std::string> realSet(int catalogue) {
-  static const std::vector<std::string> lines = realElementLines();
+  static const std::vector<std::string> lines = splitLines(realElementFile());
   for (auto set = lines.begin(); set != lines.end(); set += 3) {
     if (std::stoi(set[2].substr(2, 5)) == catalogue) return {set, set + 3};
   }

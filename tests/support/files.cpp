@@ -39,6 +39,11 @@ void writeFile(const std::string& name, std::string_view bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
 }
 
+std::string realElementFile() {
+  return readFile(projectFile("tests/data/catalogue-2018-01.tle")) +
+         readFile(projectFile("tests/data/iridium-2018-01.tle"));
+}
+
 std::vector<std::string> listFolder() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());

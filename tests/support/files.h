@@ -28,6 +28,9 @@ std::string projectFile(std::string_view name);
 std::string readFile(const std::string& name);
 void writeFile(const std::string& name, std::string_view bytes);
 
+/// All the real element sets of January 2018 as one file, three lines to a set.
+std::string realElementFile();
+
 /// The names in the current folder, in order.
 std::vector<std::string> listFolder();
 
