@@ -5,8 +5,6 @@
 namespace astro {
 namespace {
 
-constexpr double kSunRadius = 109.123;  // Earth radii.
-
 /// What the air does to a ray that grazes the Earth.
 struct Air {
   double bending;      ///< Radians.
@@ -18,7 +16,7 @@ constexpr Air kWinterAir = {0.00349067, 0.002351785};  // 0.2 degree, 15 km.
 
 }  // namespace
 
-Light SUNLIT(const Vec3& source, const Vec3& satellite) {
+Light SUNLIT(const Vec3& source, double sourceRadius, const Vec3& satellite) {
   const double toSource = DISTANCE(source, satellite);
   if (length(source) > toSource) return Light::kLit;
 
@@ -27,7 +25,7 @@ Light SUNLIT(const Vec3& source, const Vec3& satellite) {
   const double latitude = geodeticLatitude(grazing);
   const Air& air = source.Z * latitude > 0 ? kSummerAir : kWinterAir;
   const double height = length(grazing) - FINDRHO(latitude) + toGrazing * air.bending;
-  const double halfWidth = toGrazing * kSunRadius / toSource;
+  const double halfWidth = toGrazing * sourceRadius / toSource;
 
   if (height + halfWidth < air.opaqueBelow) return Light::kShadow;
   return height - halfWidth > air.opaqueBelow ? Light::kLit : Light::kPenumbra;

@@ -30,7 +30,7 @@ Sky::Sky(const SearchClock& clock, const astro::Site& site, const astro::SatStat
 
 OutputRecord Sky::observe() const {
   const astro::SunPlace sun = WHERESUN(instant_);
-  const Light sunlight = SUNLIT(sun.SunVector, satellite_.Pos);
+  const Light sunlight = SUNLIT(sun.SunVector, astro::kSunRadius, satellite_.Pos);
 
   // Sunlight would drown a flare of the Moon's, so that counts only in the Earth's shadow.
   LightStatus light = LightStatus::kShadow;
@@ -39,7 +39,8 @@ OutputRecord Sky::observe() const {
     light = sunlight == Light::kLit ? LightStatus::kSunlit : LightStatus::kPenumbra;
   } else if (source_ == LightSource::kMoon && sunlight == Light::kShadow) {
     moon = WHEREMOON(instant_, sun.longitude);
-    if (SUNLIT(*moon, satellite_.Pos) != Light::kShadow) light = LightStatus::kMoonlit;
+    const Light moonlight = SUNLIT(*moon, astro::kMoonRadius, satellite_.Pos);
+    if (moonlight != Light::kShadow) light = LightStatus::kMoonlit;
   }
 
   const astro::AzEl sunInSky = XYZTOAZEL(sun.SunVector, horizon_);

@@ -72,15 +72,20 @@ TEST(Shadow, FromDaylightToTheShadowsAxis) {
   const Vec3 sun = {23455, 0, 0};
   const Vec3 northernSun = {23455, 0, 1};
   const Vec3 southernSun = {23455, 0, -1};
-  EXPECT_EQ(SUNLIT(sun, {1.1, 0, 0}), Light::kLit);
-  EXPECT_EQ(SUNLIT(sun, {-2, 0, 0}), Light::kShadow);
-  EXPECT_EQ(SUNLIT(sun, overEquator(-13)), Light::kShadow);
-  EXPECT_EQ(SUNLIT(sun, overEquator(-9)), Light::kPenumbra);
-  EXPECT_EQ(SUNLIT(sun, overEquator(17)), Light::kPenumbra);
-  EXPECT_EQ(SUNLIT(sun, overEquator(21)), Light::kLit);
-  EXPECT_EQ(SUNLIT(northernSun, overPole(-5)), Light::kShadow);
-  EXPECT_EQ(SUNLIT(northernSun, overPole(25)), Light::kPenumbra);
-  EXPECT_EQ(SUNLIT(southernSun, overPole(25)), Light::kLit);
+  EXPECT_EQ(SUNLIT(sun, kSunRadius, {1.1, 0, 0}), Light::kLit);
+  EXPECT_EQ(SUNLIT(sun, kSunRadius, {-2, 0, 0}), Light::kShadow);
+  EXPECT_EQ(SUNLIT(sun, kSunRadius, overEquator(-13)), Light::kShadow);
+  EXPECT_EQ(SUNLIT(sun, kSunRadius, overEquator(-9)), Light::kPenumbra);
+  EXPECT_EQ(SUNLIT(sun, kSunRadius, overEquator(17)), Light::kPenumbra);
+  EXPECT_EQ(SUNLIT(sun, kSunRadius, overEquator(21)), Light::kLit);
+  EXPECT_EQ(SUNLIT(northernSun, kSunRadius, overPole(-5)), Light::kShadow);
+  EXPECT_EQ(SUNLIT(northernSun, kSunRadius, overPole(25)), Light::kPenumbra);
+  EXPECT_EQ(SUNLIT(southernSun, kSunRadius, overPole(25)), Light::kLit);
+
+  // The Moon looks as large as the Sun, so from the same direction it casts the same penumbra.
+  const Vec3 moon = {60, 1, 0};
+  EXPECT_EQ(SUNLIT(moon, kMoonRadius, overEquator(-13)), Light::kShadow);
+  EXPECT_EQ(SUNLIT(moon, kMoonRadius, overEquator(-9)), Light::kPenumbra);
 }
 
 }  // namespace

@@ -146,6 +146,15 @@ TEST_F(Search, TheMoonFlaresOnlyInTheEarthsShadow) {
   EXPECT_NEAR(numberIn(flare.maximum, field::kStandardMagnitude), -8.2 + 14.02 + 0.5, 0.3);
 }
 
+TEST_F(Search, TheEarthHidesTheMoonToo) {
+  // At 22:39 a panel of Iridium 38 is turned just right, but the Moon will not rise for hours.
+  settings.site = {.Lat = 52.2, .Long = 5.1, .Zone = 1};
+  settings.run.Source = LightSource::kMoon;
+  settings.options.NightMagLim = 13;
+  searchFrom({2018, 2, 7}, 22, 1);
+  EXPECT_THAT(search(realElements(25043)), IsEmpty());
+}
+
 TEST_F(Search, TheCentreLineMayLieAcrossTheDateLine) {
   settings.site = {.Lat = -16.8, .Long = 179.95, .Zone = 12};
   searchFrom({2018, 1, 27}, 4, 1);
