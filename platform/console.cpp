@@ -8,15 +8,6 @@ Console::~Console() {
   if (lineInUse_) screen_ << '\n' << std::flush;
 }
 
-void Console::record(std::string_view text) {
-  if (text.empty()) return line();
-  switch (text.front()) {
-    case '+': return overwrite(text.substr(1));
-    case '&': return append(text.substr(1));
-    default: return line(text.substr(1));
-  }
-}
-
 void Console::line(std::string_view text) { write(lineInUse_ ? "\n" : "", text); }
 
 void Console::overwrite(std::string_view text) { write("\r", text); }

@@ -18,11 +18,6 @@ class Console {
   /// Ends the last line, so that the shell's prompt starts on its own.
   ~Console();
 
-  /// Writes one record. Its first character is not shown but controls the line start: "+" returns
-  /// to column 1 of the current line, "&" stays where the cursor is, and a blank (or an empty
-  /// record) starts a new line.
-  void record(std::string_view text);
-
   /// Writes `text` on a new line.
   void line(std::string_view text = {});
 

@@ -73,6 +73,13 @@ TEST(Sgp4, SaysWhyAnOrbitCannotBeFollowed) {
   }
 }
 
+TEST(Sgp4, APerigeeBelowTheGroundIsADecay) {
+  // The semi-major axis is 1.089 earth radii, and so the perigee is at 0.98.
+  const SGP4 orbit({.Ecc0 = 0.1, .MeanMotion0 = 15 * 2 * std::numbers::pi / 1440});
+  EXPECT_EQ(orbit.propagate(0).code, Sgp4Code::kDecayed);
+  EXPECT_EQ(orbit.propagate(48).code, Sgp4Code::kOk);  // At apogee.
+}
+
 TEST(Sgp4, ASatelliteThatHasComeDownStaysDown) {
   const SGP4 iridium6(realElements(24794));
   EXPECT_EQ(iridium6.propagate(0).code, Sgp4Code::kOk);

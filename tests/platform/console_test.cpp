@@ -14,7 +14,11 @@ TEST(Console, RecordsChooseTheirLineStartAndTheLastLineIsEnded) {
   std::ostringstream screen;
   {
     Console console(screen);
-    for (const char* record : {" one", "+two", "&!", "", " three"}) console.record(record);
+    console.line("one");
+    console.overwrite("two");
+    console.append("!");
+    console.line();
+    console.line("three");
     console.endLine();
     console.line("four");
   }
