@@ -84,7 +84,14 @@ bool readLine2(std::string_view line, ElementSet& set) {
   elements.ArgPerigee0 = fields.real(35, 42) * DegToRad;
   elements.MeanAnomaly0 = fields.real(44, 51) * DegToRad;
   elements.MeanMotion0 = fields.real(53, 63) * kRadiansPerMinute;
-  return fields.allReadable() && !line.empty();
+  // What is left of a mean motion that is cut short would still read as a number.
+  return fields.allReadable() && line.size() >= 63;
+}
+
+/// The name in a name line, which in the three-line form begins with a line number of its own.
+std::string nameIn(const std::string& line) {
+  const bool numbered = platform::columns(line, 1, 2) == "0 ";
+  return platform::trimmed(platform::columns(line, numbered ? 3 : 1, kLineWidth));
 }
 
 }  // namespace
@@ -104,7 +111,7 @@ std::optional<ElementSet> ElementFile::next() {
     // What is left of a spoilt set is not the name of the next.
     const bool spoilt = isLine1(ElementLine_) || beginsAsLine('1', ElementLine_);
     if (spoilt) warnOfUnreadableLine();
-    set.NameLine = spoilt || beginsAsLine('2', ElementLine_) ? "" : ElementLine_;
+    set.NameLine = spoilt || beginsAsLine('2', ElementLine_) ? "" : nameIn(ElementLine_);
     if (!advance()) return std::nullopt;
     warnOfStrayLineFeed();
   }

@@ -57,6 +57,11 @@ TEST_F(Elements, NameLinesAreOptional) {
   EXPECT_EQ(shown.text(), "");
 }
 
+TEST_F(Elements, TheZeroOfTheThreeLineFormIsNotPartOfTheName) {
+  EXPECT_THAT(read({"0 IRIDIUM 7", a[1], a[2], "0 ", b[1], b[2], "007", c[1], c[2]}),
+              ElementsAre("24793:IRIDIUM 7", "24794:", "24795:007"));
+}
+
 TEST_F(Elements, AnUnreadableLineCostsOnlyItsOwnSet) {
   const auto spoil = [](std::string line, int column) { return line.replace(column - 1, 1, "x"); };
   EXPECT_THAT(read({"a", spoil(a[1], 63), a[2], b[1], b[2],  // Line 1 is spoilt,
@@ -72,6 +77,11 @@ TEST_F(Elements, AnUnreadableLineCostsOnlyItsOwnSet) {
 TEST_F(Elements, ALineCutShortOrLeftEmptyIsNotLostInSilence) {
   EXPECT_THAT(read({a[1].substr(0, 60), a[2], b[1], "", b[2], c[1], c[2]}), ElementsAre("24795:"));
   EXPECT_THAT(shown.text(), testing::ContainsRegex("cannot read line 1 .*cannot read line 4 "));
+}
+
+TEST_F(Elements, TheMeanMotionMustBeThereToItsLastColumn) {
+  EXPECT_THAT(read({a[1], a[2].substr(0, 62), b[1], b[2].substr(0, 63)}), ElementsAre("24794:"));
+  EXPECT_EQ(shown.text(), "\rWarning: cannot read line 2 of TLE file; element set skipped.\n\n");
 }
 
 TEST_F(Elements, StrayLineFeedsDrawOneWarning) {
