@@ -8,6 +8,7 @@
 
 #include "flare/settings.h"
 #include "flareapp/screen.h"
+#include "platform/text_file.h"
 
 namespace flareapp {
 
@@ -15,6 +16,9 @@ constexpr std::string_view kSectionHeader = "[GLINTREX]";
 
 /// Whether `line` opens our section, in either case.
 bool isSectionHeader(std::string_view line);
+
+/// Reads on to just after our header; false if there is none.
+bool findSection(platform::TextReader& file);
 
 /// Reads the file `name` over `settings`; what it does not mention stays as it is. Lines that mean
 /// nothing draw a warning, and a number that cannot be read is a FatalError. False if a positional

@@ -146,14 +146,6 @@ void readKeyLine(const std::string& line, const TextReader& file, Settings& sett
   }
 }
 
-/// Reads on to just after our header; false if there is none.
-bool findSection(TextReader& file) {
-  while (const std::optional<std::string> line = file.readLine()) {
-    if (isSectionHeader(*line)) return true;
-  }
-  return false;
-}
-
 void readSection(TextReader& file, Settings& settings, Screen& screen) {
   announce("2.1", screen);
   while (const std::optional<std::string> line = nextLine(file)) {
@@ -258,6 +250,13 @@ bool readPositional(const std::string& name, Settings& settings, Screen& screen)
 
 bool isSectionHeader(std::string_view line) {
   return UPPERCASE(line.substr(0, kSectionHeader.size())) == kSectionHeader;
+}
+
+bool findSection(TextReader& file) {
+  while (const std::optional<std::string> line = file.readLine()) {
+    if (isSectionHeader(*line)) return true;
+  }
+  return false;
 }
 
 bool ONYESTRUE(std::string_view value) {

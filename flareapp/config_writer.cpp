@@ -50,10 +50,12 @@ std::vector<std::string> sectionLines(const flare::Settings& settings) {
           LOGICBINARY("Report", options.Report)};
 }
 
-/// A file of sections has a second line, and not the four numbers that a positional file has there.
+/// A file of sections has ours, or begins with another. Failing that, it has a second line, and not
+/// the four numbers that a positional file has there.
 bool holdsSections(const std::string& name) {
+  if (TextReader file = TextReader::open(name); findSection(file)) return true;
   TextReader file = TextReader::open(name);
-  file.readLine();
+  if (file.readLine().value_or("").starts_with('[')) return true;
   const std::optional<std::string> second = file.readLine();
   double any = 0;
   return second && !platform::FreeFormat(*second).readAll(any, any, any, any);

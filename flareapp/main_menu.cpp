@@ -243,11 +243,12 @@ class MainMenu {
     const std::string answer =
         screen_.ask(at(kColumn, "Enter filename [" + name + tag + "]: "), kNameWidth);
     if (answer.empty()) return true;
-    name = answer;
-    if (!fileExists(name)) return true;
 
     const char* warning = "Warning: this file exists and will be overwritten.  Continue? ";
-    return YES(screen_.ask(at(kColumn, coloured(kYellow, warning)), 1));
+    const bool confirmed =
+        !fileExists(answer) || YES(screen_.ask(at(kColumn, coloured(kYellow, warning)), 1));
+    if (confirmed) name = answer;
+    return confirmed;
   }
 
   void complain(int column, std::string_view colour, std::string_view message) {

@@ -130,6 +130,16 @@ TEST_F(ConfigFile, SavingKeepsOtherProgramsSectionsButNotAPositionalFile) {
   EXPECT_THAT(support::listFolder(), ElementsAre("a b;c", "in.cfg", "old"));
 }
 
+TEST_F(ConfigFile, AFileOfSectionsIsKeptWhateverItsSecondLine) {
+  load(kSection);
+  const std::pair<std::string, const char*> cases[] = {
+      {"[one]\r\n1 2 3 4\r\n", ""}, {"remark\r\n1 2 3 4\r\n", kSection}, {"[one]\r\n", ""}};
+  for (const auto& [others, ours] : cases) {
+    writeFile("out.cfg", others + ours);
+    EXPECT_EQ(save(), others + kSection);
+  }
+}
+
 TEST_F(ConfigFile, ABlockedTemporaryFileIsRetriedOrRenamed) {
   std::filesystem::create_directory("SWAPCFG.ZZZ");
   writeFile("out.cfg", "");

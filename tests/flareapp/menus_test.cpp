@@ -132,13 +132,18 @@ TEST_F(Menus, LoadingABatchConfigurationSearchesAtOnce) {
 TEST_F(Menus, SavingAsksBeforeItOverwritesAnotherFile) {
   writeFile("taken", "precious");
   user << kEscape << "ytaken\nno\n"
-       << "\nfree\n"
+       << "\n\n"
+       << "n" << kEscape << "\nfree\n"
        << "n" << kEscape << "ñY";
   EXPECT_EQ(mainMenu(), Choice::kQuit);
   EXPECT_THAT(shown.text(), HasSubstr("Enter filename [GLINTREX.CFG-New]: "));
-  EXPECT_THAT(shown.text(), HasSubstr("Enter filename [taken-Warning: will overwrite]: "));
+  EXPECT_THAT(shown.text(), HasSubstr("Enter filename [GLINTREX.CFG-Warning: will overwrite]: "));
   EXPECT_EQ(readFile("taken"), "precious");
   EXPECT_THAT(readFile("free"), HasSubstr("[GLINTREX]"));
+
+  user << kEscape << "ytaken\nyes\ny";
+  mainMenu();
+  EXPECT_EQ(readFile("taken"), readFile("free"));
 }
 
 TEST_F(Menus, TimesAreTypedInManyWays) {
