@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -31,6 +32,12 @@ void announce(std::string_view version, Screen& screen) {
 
 // The section.
 
+/// The report's name is taken whole, however long, and left for the main menu to refuse. Cut short,
+/// it could be that of another file, which the report would replace.
+struct ReportFileOf {
+  flare::RunSettings* run;
+};
+
 struct StartDateOf {
   flare::RunSettings* run;
 };
@@ -41,7 +48,7 @@ struct StartTimeOf {
 
 /// A setting; its type says how its value is read.
 using Setting = std::variant<std::string*, double*, float*, bool*, flare::UnitSystem*,
-                             flare::LightSource*, StartDateOf, StartTimeOf>;
+                             flare::LightSource*, ReportFileOf, StartDateOf, StartTimeOf>;
 
 /// The setting for the upper-case `key`. Only the beginning of a key counts, and the first that
 /// fits wins.
@@ -51,7 +58,7 @@ std::optional<Setting> settingFor(std::string_view key, Settings& settings) {
       {"EPHEMFIL", &run.EphemFile},
       {"CITYFILE", &site.CityFile},
       {"SITENAME", &site.SiteName},
-      {"REPORTFI", &run.ReportFile},
+      {"REPORTFI", ReportFileOf{&run}},
       {"STARTDAT", StartDateOf{&run}},
       {"STARTTIM", StartTimeOf{&run}},
       {"SEARCHDU", &run.SearchDur},
@@ -81,12 +88,14 @@ std::optional<Setting> settingFor(std::string_view key, Settings& settings) {
 
 /// Gives a setting the value that follows its "=".
 struct Assign {
-  std::string ConfigValueText;
+  std::string ConfigValueText;  ///< As far as a line is read.
+  std::string wholeValue;
   bool readable = true;
 
   void operator()(std::string* name) const {
     *name = platform::clipped(ConfigValueText, kNameWidth);
   }
+  void operator()(ReportFileOf name) const { name.run->ReportFile = wholeValue; }
   void operator()(double* number) { readable = FreeFormat(ConfigValueText).read(*number); }
   void operator()(float* number) { readable = FreeFormat(ConfigValueText).read(*number); }
   void operator()(bool* flag) const { *flag = ONYESTRUE(ConfigValueText); }
@@ -126,9 +135,10 @@ void ignoreLine(const std::string& why, const TextReader& file, Screen& screen) 
   screen.console().line(at(kMessageColumn, coloured(kYellow, text)));
 }
 
-void readKeyLine(const std::string& line, const TextReader& file, Settings& settings,
+void readKeyLine(const std::string& wholeLine, const TextReader& file, Settings& settings,
                  Screen& screen) {
   constexpr std::size_t kKeyWidth = 15;
+  const std::string line = platform::clipped(wholeLine, kLineWidth);
   const std::size_t equals = line.find('=');
   if (equals == line.npos) return ignoreLine("Missing =", file, screen);
 
@@ -137,7 +147,8 @@ void readKeyLine(const std::string& line, const TextReader& file, Settings& sett
   if (!setting)
     return ignoreLine("Unrecognized parameter \"" + UPPERCASE(key) + "\"", file, screen);
 
-  Assign assign = {.ConfigValueText = line.substr(equals + 1)};
+  Assign assign = {.ConfigValueText = line.substr(equals + 1),
+                   .wholeValue = platform::trimmed(wholeLine.substr(equals + 1))};
   std::visit(assign, *setting);
   if (!assign.readable) {
     throw platform::FatalError(
@@ -148,7 +159,7 @@ void readKeyLine(const std::string& line, const TextReader& file, Settings& sett
 
 void readSection(TextReader& file, Settings& settings, Screen& screen) {
   announce("2.1", screen);
-  while (const std::optional<std::string> line = nextLine(file)) {
+  while (const std::optional<std::string> line = file.readLine()) {
     if (line->starts_with('[')) break;
     readKeyLine(*line, file, settings, screen);
   }
@@ -175,16 +186,16 @@ class PositionalFile {
   }
 
   /// The last line: six columns of flags, of which `logicals` must be T or F, then the report's
-  /// name. Gives the flags in upper case.
+  /// whole name. Gives the flags in upper case.
   std::optional<std::string> readFlags(std::initializer_list<int> logicals,
                                        std::string& reportFile) {
-    const std::optional<std::string> line = nextLine(file_);
+    const std::optional<std::string> line = file_.readLine();
     if (!line) return std::nullopt;
     const std::string flags = UPPERCASE(platform::columns(*line, 1, 6));
     for (const int column : logicals) {
       if (flags[column - 1] != 'T' && flags[column - 1] != 'F') return std::nullopt;
     }
-    reportFile = platform::trimmed(platform::columns(*line, 7, 6 + kNameWidth));
+    reportFile = platform::trimmed(line->substr(std::min(flags.size(), line->size())));
     return flags;
   }
 

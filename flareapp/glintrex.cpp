@@ -1,5 +1,7 @@
 #include "flareapp/glintrex.h"
 
+#include <utility>
+
 #include "flare/search.h"
 #include "flareapp/element_file.h"
 #include "flareapp/final_report.h"
@@ -19,31 +21,36 @@ void showTableHeader(const flare::Settings& settings, Screen& screen) {
   screen.console().line();
 }
 
-void searchSatellites(ElementFile& file, const flare::Settings& settings,
-                      const flare::FlareOutput& output, platform::Keyboard& keyboard) {
+std::optional<flare::Satellite> nextSatellite(ElementFile& file, platform::Console& console) {
   while (const std::optional<ElementSet> set = file.next()) {
-    const std::optional<flare::SatelliteLabel> label = identifyIridium(*set, output.console);
-    if (!label) continue;
-    output.console.overwrite("#" + platform::formatInt(label->NoradNumber, 5) + ": Iridium " +
-                             label->IrdNumber);
-    const flare::SearchEnd end = SATPOS({*label, set->elements}, settings, output, keyboard);
-    if (end == flare::SearchEnd::kTerminated) return;
+    if (const auto label = identifyIridium(*set, console)) return {{*label, set->elements}};
   }
+  return std::nullopt;
 }
 
 }  // namespace
 
-void searchAndReport(const flare::Settings& settings, const SiteAux& aux, Screen& screen) {
-  ElementFile elements(settings.run.EphemFile, screen.console());
+bool searchAndReport(const flare::Settings& settings, const SiteAux& aux, Screen& screen) {
+  platform::Console& console = screen.console();
+  ElementFile elements(settings.run.EphemFile, console);
+  showTableHeader(settings, screen);
+  std::optional<flare::Satellite> satellite = nextSatellite(elements, console);
+  if (!satellite) return false;
+
   std::optional<FlareReport> report;
   if (settings.options.Report) report.emplace(settings.run.ReportFile);
-
-  showTableHeader(settings, screen);
   const auto record = [&](const flare::ReportRecord& flare) {
     if (report) report->add(flare);
   };
-  searchSatellites(elements, settings, {screen.console(), record}, screen.keyboard());
-  if (report) report->finish(settings, aux, screen.console());
+  for (; satellite; satellite = nextSatellite(elements, console)) {
+    const flare::SatelliteLabel& label = satellite->label;
+    console.overwrite("#" + platform::formatInt(label.NoradNumber, 5) + ": Iridium " +
+                      label.IrdNumber);
+    const flare::SearchEnd end = SATPOS(*satellite, settings, {console, record}, screen.keyboard());
+    if (end == flare::SearchEnd::kTerminated) break;
+  }
+  if (report) report->finish(settings, aux, console);
+  return true;
 }
 
 void IRIDIUM(const std::vector<std::string>& arguments, platform::Console& console,
@@ -52,8 +59,13 @@ void IRIDIUM(const std::vector<std::string>& arguments, platform::Console& conso
   SiteAux aux = {.ConfigFile = configFileFromArguments(arguments)};
   flare::Settings settings = firstSettings(aux.ConfigFile, screen);
 
-  while (GETINPUTS(settings, aux, screen) == Choice::kSearch) {
-    searchAndReport(settings, aux, screen);
+  // The element file may be a pipe, so only the search itself can find out what is in it.
+  std::optional<std::string> obstacle;
+  while (GETINPUTS(settings, aux, screen, std::exchange(obstacle, {})) == Choice::kSearch) {
+    if (!searchAndReport(settings, aux, screen)) {
+      obstacle = "no Iridium satellite to search in \"" + settings.run.EphemFile + '"';
+      continue;
+    }
     console.line();
     if (settings.options.Batch) {
       const std::string done = "Batch execution of " + std::string(kProgramTitle) + " complete.";

@@ -14,7 +14,8 @@ namespace flareapp {
 void IRIDIUM(const std::vector<std::string>& arguments, platform::Console& console,
              platform::Terminal& terminal);
 
-/// One search of every Iridium satellite in the element file, through to the final report.
-void searchAndReport(const flare::Settings& settings, const SiteAux& aux, Screen& screen);
+/// One search of the Iridium satellites in the element file, through to the final report. False,
+/// with the old report untouched, if the file has none to search.
+bool searchAndReport(const flare::Settings& settings, const SiteAux& aux, Screen& screen);
 
 }  // namespace flareapp

@@ -7,6 +7,7 @@
 #include "flareapp/config_file.h"
 #include "flareapp/setting_text.h"
 #include "flareapp/sub_menus.h"
+#include "platform/fatal.h"
 #include "platform/number_reader.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
@@ -48,12 +49,24 @@ constexpr Question kDayLimit = {"Visual magnitude cutoff for dimmest day flare: 
 /// The first setting that no search can start from. A configuration file can leave any value; the
 /// limits here are wider than the menus', and refuse only what has no meaning.
 std::optional<std::string> impossibleSetting(const flare::Settings& settings) {
+  constexpr int kFirstYear = 1957;  // No satellite is older.
   const auto& [run, site, options] = settings;
-  if (!isValid(run.startDate())) return "start date (StartDate)";
+  if (!isValid(run.startDate()) || run.StartYear < kFirstYear) return "start date (StartDate)";
   if (std::abs(run.StartTime) >= INT16_MAX) return "start time (StartTime)";
   if (std::abs(site.Lat) > 90) return "latitude (Lat)";
   if (std::abs(site.Long) > 360) return "longitude (Long)";
   if (run.LocalStart && std::abs(site.Zone) > 24) return "time zone (Zone)";
+  return std::nullopt;
+}
+
+/// What forbids writing the report under its name, if anything does.
+std::optional<std::string> reportNameFault(const flare::Settings& settings, const SiteAux& aux) {
+  const std::string& name = settings.run.ReportFile;
+  if (!settings.options.Report) return std::nullopt;
+  if (name.size() > kNameWidth) return "is too long a name";
+  if (platform::wouldReplace(name, settings.run.EphemFile)) return "is the TLE file";
+  if (platform::wouldReplace(name, aux.ConfigFile)) return "is the configuration file";
+  if (platform::wouldReplace(name, settings.site.CityFile)) return "is the City File";
   return std::nullopt;
 }
 
@@ -81,12 +94,20 @@ class MainMenu {
   MainMenu(flare::Settings& settings, SiteAux& aux, Screen& screen)
       : settings_(settings), aux_(aux), screen_(screen) {}
 
-  Choice run() {
-    Next next = settings_.options.Batch ? compute() : Next::kDraw;
+  Choice run(const std::optional<std::string>& obstacle) {
+    Next next = Next::kDraw;
+    if (obstacle) {
+      next = refuse(*obstacle);
+    } else if (settings_.options.Batch) {
+      next = compute();
+    }
     while (next != Next::kSearch && next != Next::kQuit) {
       if (next == Next::kDraw) screen_.CLEARSCREEN();
-      if (next != Next::kWait) draw();
-      next = handle(screen_.menuKey(kPromptRow));
+      if (next != Next::kWait) {
+        draw();
+        obstacle_.reset();
+      }
+      next = handle(awaitKey());
     }
     return next == Next::kSearch ? Choice::kSearch : Choice::kQuit;
   }
@@ -122,6 +143,16 @@ class MainMenu {
         item(" U  Units: " + value(unitsText(site.Units))),
         item("ESC Save configuration/Quit"),
     });
+  }
+
+  /// A batch run that nobody attends ends here, and its fatal report is all that will be seen.
+  Key awaitKey() {
+    try {
+      return screen_.menuKey(kPromptRow);
+    } catch (const platform::FatalError&) {
+      if (obstacle_) throw platform::FatalError("cannot compute: " + *obstacle_);
+      throw;
+    }
   }
 
   Next handle(Key key) {
@@ -187,10 +218,20 @@ class MainMenu {
   }
 
   Next compute() {
-    if (!findElementFile()) return afterMessage();
-    const std::optional<std::string> setting = impossibleSetting(settings_);
-    if (!setting) return Next::kSearch;
-    complain(kPromptColumn, kRed, "Cannot compute: impossible " + *setting + ".");
+    if (!findElementFile()) {
+      obstacle_ = "TLE file not found: \"" + settings_.run.EphemFile + '"';
+      return afterMessage();
+    }
+    if (const auto setting = impossibleSetting(settings_)) return refuse("impossible " + *setting);
+    if (const auto fault = reportNameFault(settings_, aux_)) {
+      return refuse("report \"" + settings_.run.ReportFile + "\" (ReportFile) " + *fault);
+    }
+    return Next::kSearch;
+  }
+
+  Next refuse(const std::string& obstacle) {
+    obstacle_ = obstacle;
+    complain(kPromptColumn, kRed, "Cannot compute: " + obstacle + ".");
     return afterMessage();
   }
 
@@ -259,12 +300,14 @@ class MainMenu {
   flare::Settings& settings_;
   SiteAux& aux_;
   Screen& screen_;
+  std::optional<std::string> obstacle_;  ///< Why a search was refused, until the menu is drawn.
 };
 
 }  // namespace
 
-Choice GETINPUTS(flare::Settings& settings, SiteAux& aux, Screen& screen) {
-  return MainMenu(settings, aux, screen).run();
+Choice GETINPUTS(flare::Settings& settings, SiteAux& aux, Screen& screen,
+                 const std::optional<std::string>& obstacle) {
+  return MainMenu(settings, aux, screen).run(obstacle);
 }
 
 }  // namespace flareapp

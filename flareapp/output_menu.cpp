@@ -22,7 +22,8 @@ void draw(const std::string& name, const flare::SearchOptions& options, Screen& 
 
 void askName(std::string& name, Screen& screen) {
   const std::string prompt = at(kColumn, "Enter output filename [" + name + "]: ");
-  const std::string answer = screen.askInPlace(prompt, kNameWidth);
+  // Never cut short: it could become the name of another file, which the report would replace.
+  const std::string answer = screen.askInPlace(prompt, std::string::npos);
   if (!answer.empty()) name = answer;
 }
 

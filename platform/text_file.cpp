@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <utility>
 
 #include "platform/fatal.h"
@@ -52,6 +53,18 @@ int openLocked(const std::string& name, int flags) {
 }  // namespace
 
 bool fileExists(const std::string& name) { return ::access(name.c_str(), F_OK) == 0; }
+
+bool wouldReplace(const std::string& output, const std::string& other) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fileExists(output)) {
+    return fs::is_regular_file(output, error) && fs::equivalent(output, other, error);
+  }
+  const auto resolved = [&](const std::string& name) {
+    return fs::weakly_canonical(fs::absolute(name, error), error);
+  };
+  return resolved(output) == resolved(other) && !error;
+}
 
 std::optional<std::string> readLine(std::istream& input) {
   std::string line;

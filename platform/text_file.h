@@ -13,6 +13,10 @@ namespace platform {
 /// Whether anything goes by that name, be it a file or a folder.
 bool fileExists(const std::string& name);
 
+/// Whether writing `output` would replace the file `other`, under whatever name, or take its place
+/// if it is not there yet. Devices and pipes are never replaced.
+bool wouldReplace(const std::string& output, const std::string& other);
+
 /// The next line of `input` without its end, which is CR LF, LF or the end of the input.
 std::optional<std::string> readLine(std::istream& input);
 

@@ -8,7 +8,7 @@
 namespace flareapp {
 namespace {
 
-using namespace std::chrono_literals;
+using namespace std::literals;
 using namespace platform;
 using support::readFile;
 using support::writeFile;
@@ -106,6 +106,7 @@ TEST_F(Menus, NoSearchStartsFromAnImpossibleSetting) {
   const flare::Settings sound = settings;
   const std::pair<std::string, const char*> cases[] = {{"StartDate=2018/13/1", "StartDate"},
                                                        {"StartDate=2018/2/29", "StartDate"},
+                                                       {"StartDate=1956/12/31", "StartDate"},
                                                        {"Lat=-90.1", "Lat"},
                                                        {"Long=1181", "Long"},
                                                        {"Zone=1e30", "Zone"}};
@@ -118,6 +119,22 @@ TEST_F(Menus, NoSearchStartsFromAnImpossibleSetting) {
     EXPECT_THAT(shown.bytes.str(), HasSubstr(kRed + std::string("Cannot compute")));
     EXPECT_THAT(shown.text(), HasSubstr("(" + std::string(key) + ")"));
   }
+}
+
+TEST_F(Menus, TooLongAReportNameIsRefusedWhereverItComesFrom) {
+  const std::string longest(64, 'n');
+  writeFile("section", "[GLINTREX]\nReportFileNameHere=" + longest + "x");
+  writeFile("old", "iridium.tle\n0 0 0 1\n2018 1 1 0 1\n0 0 0 0 0\nYFFFF " + longest + "x");
+  for (const std::string& keys : {"Lsection\n"s, "Lold\n"s, ""s}) {
+    settings.run.ReportFile = longest;
+    user << kF10;
+    EXPECT_EQ(mainMenu(), Choice::kSearch);
+    keys.empty() ? user << 'F' << kF2 << longest << "x\n\n" : user << keys;
+    user << kF10 << kEscape << "ny";
+    EXPECT_EQ(mainMenu(), Choice::kQuit) << keys;
+  }
+  user << 'F' << kF1 << kEnter << kF10;  // Without a report, its name does not matter.
+  EXPECT_EQ(mainMenu(), Choice::kSearch);
 }
 
 TEST_F(Menus, LoadingABatchConfigurationSearchesAtOnce) {

@@ -4,6 +4,7 @@
 #include "flareapp/glintrex.h"
 #include "platform/fatal.h"
 #include "tests/support/desk.h"
+#include "tests/support/element_sets.h"
 #include "tests/support/program.h"
 #include "tests/support/reference_flares.h"
 
@@ -75,7 +76,6 @@ TEST_F(Glintrex, AScriptDrivesTheMenus) {
 TEST_F(Glintrex, FailuresNameTheFile) {
   std::filesystem::create_directory("folder");
   const std::pair<const char*, const char*> cases[] = {
-      {"EphemFile=missing", "\"standard input\""},  // Nobody is there to press a key.
       {"EphemFile=folder", "\"folder\": Is a directory"},
       {"ReportFile=folder", "\"folder\": Is a directory"},
       {"ReportFile=/dev/full", "\"/dev/full\": No space left on device"}};
@@ -85,6 +85,52 @@ TEST_F(Glintrex, FailuresNameTheFile) {
                 testing::ThrowsMessage<platform::FatalError>(HasSubstr(report)));
   }
   EXPECT_THAT(shown.text(), Not(HasSubstr("complete")));
+}
+
+TEST_F(Glintrex, ARefusedBatchNamesTheCauseAndTouchesNothing) {
+  writeFile("empty", "");
+  writeFile("others", readFile(projectFile("examples/bright.tle")));
+  writeFile("plomat.cty", "sites");
+  writeFile("glintrex.out", "last week's");
+  const std::pair<std::string, const char*> cases[] = {
+      {"EphemFile=missing", "TLE file not found: \"missing\""},
+      {"EphemFile=empty", "no Iridium satellite to search in \"empty\""},
+      {"EphemFile=others", "no Iridium satellite to search in \"others\""},
+      {"StartDate=18/1/21", "impossible start date (StartDate)"},
+      {"ReportFile=./iridium.tle", "\"./iridium.tle\" (ReportFile) is the TLE file"},
+      {"ReportFile=GLINTREX.CFG", "is the configuration file"},
+      {"ReportFile=plomat.cty", "is the City File"},
+      {"ReportFile=" + std::string(65, 'n'), "is too long a name"}};
+  const auto contents = [] {
+    std::string all;
+    for (const std::string& name : support::listFolder()) all += name + readFile(name);
+    return all;
+  };
+  for (const auto& [change, cause] : cases) {
+    configure(change);
+    const std::string before = contents();
+    EXPECT_THAT([&] { IRIDIUM({}, shown.console, user); },
+                testing::ThrowsMessage<platform::FatalError>(EndsWith(cause)));
+    EXPECT_TRUE(contents() == before) << change;
+  }
+}
+
+TEST_F(Glintrex, AFileWithoutSatellitesLeadsBackToTheMenu) {
+  writeFile("page", "<html>\nNot found\n</html>\n");
+  configure("Batch=No\nSearchDur=2\nEphemFile=page");
+  user << platform::kF10 << platform::kF1 << "iridium.tle\n"
+       << platform::kF10 << ' ' << platform::kEscape << "ny";
+  IRIDIUM({}, shown.console, user);
+  EXPECT_THAT(shown.bytes.str(), HasSubstr(kRed + std::string("Cannot compute: no Iridium")));
+  EXPECT_THAT(readFile("glintrex.out"), HasSubstr("Mon 2018- 1-22 18:31:5"));
+}
+
+TEST_F(Glintrex, ElementsMayComeThroughAPipe) {
+  const std::vector<std::string> set = support::realSet(24795);
+  writeFile("one", set[1] + "\n" + set[2]);
+  configure("EphemFile=pipe");
+  EXPECT_EQ(runBuilt("glintrex", "", "", "mkfifo pipe; (cat one >pipe &)").status, 0);
+  EXPECT_THAT(readFile("glintrex.out"), HasSubstr("Mon 2018- 1-22 18:31:5"));
 }
 
 TEST_F(Glintrex, TheEndOfTheInputAtAPromptExitsWith4) {

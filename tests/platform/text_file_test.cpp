@@ -49,6 +49,20 @@ TEST_F(TextFile, ASecondWriterIsDeniedBeforeItEmptiesTheFile) {
   EXPECT_EQ(readFile("report"), "kept\r\n");
 }
 
+TEST_F(TextFile, AFileIsKnownUnderAnyOfItsNames) {
+  writeFile("file", "text");
+  writeFile("copy", "text");
+  std::filesystem::create_symlink("file", "soft");
+  std::filesystem::create_hard_link("file", "hard");
+  for (const char* name : {"file", "./file", "soft", "hard"}) {
+    EXPECT_TRUE(wouldReplace(name, "file")) << name;
+  }
+  EXPECT_TRUE(wouldReplace("./new", "new"));
+  EXPECT_FALSE(wouldReplace("copy", "file"));
+  EXPECT_FALSE(wouldReplace("new", "missing"));
+  EXPECT_FALSE(wouldReplace("/dev/null", "/dev/null"));
+}
+
 TEST_F(TextFile, FailuresNameTheFile) {
   std::filesystem::create_directory("folder");
   EXPECT_FALSE(TextReader::tryOpen("missing"));
