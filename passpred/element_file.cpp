@@ -1,5 +1,6 @@
 #include "passpred/element_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "passpred/day_number.h"
@@ -17,6 +18,11 @@ using platform::columns;
 
 /// Two-digit years from this one on are of the twentieth century.
 constexpr int kPivotYear = 55;
+
+/// Whether `line` ends before `lastColumn`. What is left of a field would still read as a number.
+bool isCutShort(std::string_view line, std::size_t lastColumn) {
+  return platform::isBlank(line.substr(std::min(lastColumn - 1, line.size())));
+}
 
 /// Moves the epoch of `set` back to the perigee that it passed `revolutions` before.
 ElementRecord referredToPerigee(ElementRecord set, float revolutions) {
@@ -89,7 +95,7 @@ std::optional<ElementRecord> ElementFile::readLine1(const std::string& line,
   const auto day = getval<int>(line, 21, 23);
   const auto fraction = getval<float>(line, 24, 30);
   const auto halfNdot = getval<float>(line, 33, 42);
-  if (!year || !day || !fraction || !halfNdot) return formatError();
+  if (!year || !day || !fraction || !halfNdot || isCutShort(line, 42)) return formatError();
 
   const int fullYear = *year + (*year < kPivotYear ? 2000 : 1900);
   return ElementRecord{.SatName = name ? *name : columns(line, 10, 18),
@@ -107,7 +113,8 @@ std::optional<ElementRecord> ElementFile::readLine2(const std::string& line, Ele
   const auto meanAnomaly = getval<float>(line, 44, 50);
   const auto meanMotion = getval<float>(line, 53, 61);
   const bool readable = inclination && node && eccentricity && perigee && meanAnomaly && meanMotion;
-  if (!readable || getval<int>(line, 3, 7) != set.Ncat) return formatError();
+  if (!readable || isCutShort(line, 61) || getval<int>(line, 3, 7) != set.Ncat)
+    return formatError();
   if (*meanMotion <= kSlowestMotion) return std::nullopt;
 
   set.Inclination = *inclination * kRadiansPerDegree;

@@ -102,6 +102,17 @@ TEST_F(Elements, ABadFieldCostsItsSetAndIsReportedByLine) {
                                       file, line + "   12", line + "   14"));
 }
 
+TEST_F(Elements, ALineMustReachTheLastColumnThatIsRead) {
+  Lines lines = support::splitLines(textOf({{}, {}, {.name = "JUST WHOLE"}}));
+  lines[1].resize(41);
+  lines[5].resize(60);
+  lines[7].resize(42);
+  lines[8].resize(61);
+  EXPECT_THAT(namesOf(read(joined(lines))), ElementsAre("JUST WHOLE"));
+  EXPECT_THAT(messages(), ElementsAre(testing::_, "Format error in elements file at line    2",
+                                      "Format error in elements file at line    6"));
+}
+
 TEST_F(Elements, AreSelectedByNumberOrByFlag) {
   const std::string text = textOf({{"ONE", 11}, {"TWO", 22}, {"THREE", 33}});
   magnitudes_ = MagnitudeTable({{.Ncat = 11, .Flag = 'a'}, {.Ncat = 22, .Flag = 'b'}}, 0);
