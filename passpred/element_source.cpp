@@ -3,6 +3,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "passpred/io_units.h"
 #include "platform/text.h"
@@ -31,31 +32,18 @@ ElementSource::ElementSource(const ElementFileList& files, const ElementOptions&
       console_(console) {}
 
 bool ElementSource::load() {
-  if (!options_.LoadIntoMemory) return true;
-  std::unordered_map<int, std::size_t> positions;
-  readFiles(" not found - exit", [&](const ElementRecord& set) {
-    if (options_.NewestOnly) {
-      const auto [position, isFirst] = positions.try_emplace(set.Ncat, table_.size());
-      if (!isFirst) {
-        keepNewer(table_[position->second], set);
-        return true;
-      }
-    }
-    if (table_.size() == kMaxLoadedSets) {
-      console_.line("Hit limit of" + inMessage(kMaxLoadedSets, 5) +
-                    " element sets at NCAT =" + inMessage(set.Ncat, 6));
-      return false;
-    }
-    table_.push_back(set);
-    return true;
-  });
-  if (!table_.empty()) return true;
+  if (options_.LoadIntoMemory) {
+    fillTable();
+  } else {
+    firstSet_ = nextSet();
+  }
+  if (!table_.empty() || firstSet_) return true;
   console_.line("Error: no elements were loaded (none matched flags?)");
   console_.line("(or the input file did not contain CR characters)");
   return false;
 }
 
-void ElementSource::elems(const Visitor& visit) const {
+void ElementSource::elems(const Visitor& visit) {
   if (!options_.LoadIntoMemory) return readInSequence(visit);
   for (const ElementRecord& set : table_) visit(set);
 }
@@ -65,36 +53,56 @@ bool ElementSource::isSelected(int ncat) const {
   return selection_.FlagCodes.empty() || selection_.hasFlag(magnitudes_.entryOf(ncat).Flag);
 }
 
-void ElementSource::readInSequence(const Visitor& visit) const {
+void ElementSource::fillTable() {
+  std::unordered_map<int, std::size_t> positions;
+  while (const std::optional<ElementRecord> set = nextSet()) {
+    if (options_.NewestOnly) {
+      const auto [position, isFirst] = positions.try_emplace(set->Ncat, table_.size());
+      if (!isFirst) {
+        keepNewer(table_[position->second], *set);
+        continue;
+      }
+    }
+    if (table_.size() == kMaxLoadedSets) {
+      return console_.line("Hit limit of" + inMessage(kMaxLoadedSets, 5) +
+                           " element sets at NCAT =" + inMessage(set->Ncat, 6));
+    }
+    table_.push_back(*set);
+  }
+}
+
+void ElementSource::readInSequence(const Visitor& visit) {
   // A set waits until the next one is known not to supersede it: its predictions might otherwise
   // be printed before they could be taken back.
   std::optional<ElementRecord> waiting;
-  readFiles(" not found", [&](const ElementRecord& set) {
+  for (auto set = firstSet_ ? std::exchange(firstSet_, {}) : nextSet(); set; set = nextSet()) {
     if (!options_.NewestOnly) {
-      visit(set);
-    } else if (waiting && waiting->Ncat == set.Ncat) {
-      keepNewer(*waiting, set);
+      visit(*set);
+    } else if (waiting && waiting->Ncat == set->Ncat) {
+      keepNewer(*waiting, *set);
     } else {
       if (waiting) visit(*waiting);
       waiting = set;
     }
-    return true;
-  });
+  }
   if (waiting) visit(*waiting);
 }
 
-void ElementSource::readFiles(std::string_view ifMissing,
-                              const std::function<bool(const ElementRecord&)>& take) const {
-  const NcatFilter isWanted = [this](int ncat) { return isSelected(ncat); };
-  for (const std::string& name : fileNames_) {
-    std::optional<platform::TextReader> text = platform::TextReader::tryOpen(name);
-    if (!text) {
-      console_.line("Input file " + platform::fit(name, kFileNameWidth) + std::string(ifMissing));
-      continue;
+std::optional<ElementRecord> ElementSource::nextSet() {
+  while (true) {
+    if (auto set = file_ ? file_->elems2() : std::nullopt) return set;
+    file_.reset();
+    if (nextFile_ == fileNames_.size()) {
+      nextFile_ = 0;
+      return std::nullopt;
     }
-    ElementFile file(std::move(*text), isWanted, console_);
-    while (const std::optional<ElementRecord> set = file.elems2()) {
-      if (!take(*set)) return;
+    const std::string& name = fileNames_[nextFile_++];
+    if (std::optional<platform::TextReader> text = platform::TextReader::tryOpen(name)) {
+      const NcatFilter isWanted = [this](int ncat) { return isSelected(ncat); };
+      file_.emplace(std::move(*text), isWanted, console_);
+    } else {
+      console_.line("Input file " + platform::fit(name, kFileNameWidth) +
+                    (options_.LoadIntoMemory ? " not found - exit" : " not found"));
     }
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "passpred/element_file.h"
@@ -26,20 +26,21 @@ class ElementSource {
                 const SatelliteSelection& selection, const MagnitudeTable& magnitudes,
                 platform::Console& console);
 
-  /// Loads the files, if they are to be held in memory. False, after a message, when that yields
-  /// no set at all.
+  /// Loads the files if they are to be held in memory, and otherwise reads as far as their first
+  /// set. False, after a message, when they yield no set at all.
   bool load();
 
   /// Hands `visit` each set in turn.
-  void elems(const Visitor& visit) const;
+  void elems(const Visitor& visit);
 
  private:
   bool isSelected(int ncat) const;
-  void readInSequence(const Visitor& visit) const;
+  void fillTable();
+  void readInSequence(const Visitor& visit);
 
-  /// Hands `take` the sets of all files until it is false. A missing file draws `ifMissing`.
-  void readFiles(std::string_view ifMissing,
-                 const std::function<bool(const ElementRecord&)>& take) const;
+  /// The next set of the files; nothing after the last, and then they begin anew. A file that is
+  /// missing draws a message.
+  std::optional<ElementRecord> nextSet();
 
   std::vector<std::string> fileNames_;
   ElementOptions options_;
@@ -47,6 +48,10 @@ class ElementSource {
   const MagnitudeTable& magnitudes_;
   platform::Console& console_;
   ElementTable table_;
+  std::size_t nextFile_ = 0;
+  std::optional<ElementFile> file_;
+  /// The set that load() has read, kept for the first day since a pipe cannot be read again.
+  std::optional<ElementRecord> firstSet_;
 };
 
 }  // namespace passpred

@@ -34,8 +34,8 @@ class Predictor {
 
  private:
   RunEnd nextRun();
-  RunEnd searchDays(const RunControl& run, int dayZero, const ElementSource& source, bool combine);
-  void searchDay(const RunControl& run, const RunState& day, const ElementSource& source);
+  RunEnd searchDays(const RunControl& run, int dayZero, ElementSource& source, bool combine);
+  void searchDay(const RunControl& run, const RunState& day, ElementSource& source);
   void store(Prediction prediction);
   void finishListing();
   void reportBadYear(int year);
@@ -89,7 +89,7 @@ RunEnd Predictor::nextRun() {
   return searchDays(*run, *dayZero, source, files->CombinePending);
 }
 
-RunEnd Predictor::searchDays(const RunControl& run, int dayZero, const ElementSource& source,
+RunEnd Predictor::searchDays(const RunControl& run, int dayZero, ElementSource& source,
                              bool combine) {
   for (int day = run.Parameters.StartDay;; ++day) {
     const RunState state = runStateOn(run, dayZero, day);
@@ -104,7 +104,7 @@ RunEnd Predictor::searchDays(const RunControl& run, int dayZero, const ElementSo
   }
 }
 
-void Predictor::searchDay(const RunControl& run, const RunState& day, const ElementSource& source) {
+void Predictor::searchDay(const RunControl& run, const RunState& day, ElementSource& source) {
   // What an earlier run has left in the store may count its days from another month.
   store_.shiftTimes(settings_.Time.DayZero - day.DayZero);
   settings_ = {timeBaseOf(day, run.Zone), run.Format, run.Listing};

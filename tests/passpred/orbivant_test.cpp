@@ -141,6 +141,15 @@ TEST_F(Orbivant, ListsTheSameFromMemoryAsInSequenceAndSplitsAFullStore) {
   EXPECT_TRUE(readFile("listing") == listing);
 }
 
+TEST_F(Orbivant, APipeReadInSequenceGivesAllItsSets) {
+  writeFile("two", ElementText{}.text() + ElementText{.ncat = 54321, .node = 120}.text());
+  const std::vector<Listed> expected = listingOf(ControlText{.elementFiles = "two"}.text());
+  ASSERT_THAT(expected, Not(IsEmpty()));
+  writeFile("orbivant.ctl", ControlText{.reading = "F\nF", .elementFiles = "pipe"}.text());
+  EXPECT_EQ(support::runBuilt("orbivant", "", "", "mkfifo pipe; (cat two >pipe &)").status, 0);
+  EXPECT_EQ(readListing(), expected);
+}
+
 TEST_F(Orbivant, NoPredictionOfASupersededSetSurvivesAFullStore) {
   const std::string newer = ElementText{.epoch = "18021.60000000"}.text();
   const ControlText control{.limits = "2000\n99\n15\n.001", .reading = "F\nT", .stepping = "T 99"};
@@ -206,13 +215,16 @@ TEST_F(Orbivant, AnEmptyWindowIsReportedAndTheStartDayIsAlwaysTried) {
 }
 
 TEST_F(Orbivant, GivingUpFailsAndLeavesAnOldListingAlone) {
+  const std::string noElements = "(or the input file did not contain CR characters)\n";
   const std::pair<ControlText, std::string> cases[] = {
       {{.dates = "2018 0"}, "Invalid month number:  0\n"},
       {{.dates = "1949 12\n1"}, "Year cannot be less than 1950\nError\n"},
       {{.dates = "2100 1\n1"}, "Year cannot be greater than 2099\nError\n"},
       {{.output = ""}, "No output file name given - exit\n"},
       {{.elementFiles = ""}, "No input file name given - exit\n"},
-      {{.selection = "z"}, "(or the input file did not contain CR characters)\n"}};
+      {{.selection = "z"}, noElements},
+      {{.reading = "F\nT", .selection = "z"}, noElements},
+      {{.hours = "12 6 A", .reading = "F\nF", .elementFiles = "gone\nmagnitudes"}, noElements}};
   writeFile("listing", "old");
   for (const auto& [control, lastWords] : cases) {
     const ProgramResult result = run(control.text());
