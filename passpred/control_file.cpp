@@ -1,5 +1,7 @@
 #include "passpred/control_file.h"
 
+#include <cmath>
+
 #include "passpred/src/calendar_date.h"
 #include "passpred/src/rest.h"
 #include "platform/clock.h"
@@ -88,13 +90,13 @@ MagnitudeFileNames ControlFile::readMagnitudeFileNames() {
   return {intrinsic.value_or("bad name"), user.value_or("none")};
 }
 
-std::optional<std::string> ControlFile::readOutputName() {
+std::optional<std::string> ControlFile::readOutputName(bool firstRun) {
   std::string line = nextLine("the name of the output file");
   if (getfln(line) == "prompt") line = io_.ask("Enter output file name");
   std::optional<std::string> name = getfln(line);
   if (!name) {
     io_.TerminalOut.line("No output file name given - exit");
-  } else if (isNameCut(line)) {
+  } else if (firstRun && isNameCut(line)) {
     throw platform::FatalError("write", *name + "...", "the name runs past column 40");
   }
   return name;
@@ -160,6 +162,9 @@ bool ControlFile::readSite(RunParameters& parameters, SiteLabel& label) {
   line_.load(nextLine("the site"));
   if (!take(parameters.Latitude) || !take(parameters.Longitude) || !take(parameters.HeightFt)) {
     return false;
+  }
+  if (std::abs(parameters.Latitude) > 90) {
+    return refuse("Invalid latitude on line 4: it must be from -90 to 90", line_.Text());
   }
   label.Name = platform::clipped(line_.rest(), kSiteNameWidth);
   return true;

@@ -28,12 +28,15 @@ class ControlFile {
   /// Reads the lines that name the two magnitude files.
   MagnitudeFileNames readMagnitudeFileNames();
 
-  /// Reads the line that names the listing. A name that runs past column 40 is a FatalError: cut
-  /// short, it could be that of another file, which the listing would replace.
-  std::optional<std::string> readOutputName();
+  /// Reads the line that names the listing. In the `firstRun`, whose name alone is used, one that
+  /// runs past column 40 is a FatalError: cut short, it could be that of another file, which the
+  /// listing would replace.
+  std::optional<std::string> readOutputName(bool firstRun);
 
   /// Reads the lines that name the element files, and the keyword that ends them.
   std::optional<ElementFileList> readElementFileList();
+
+  const std::string& name() const { return file_.name(); }
 
  private:
   ControlFile(platform::TextReader file, const IoUnits& io) : file_(std::move(file)), io_(io) {}

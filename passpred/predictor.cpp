@@ -14,6 +14,7 @@
 #include "platform/fatal.h"
 #include "platform/number_format.h"
 #include "platform/text.h"
+#include "platform/text_file.h"
 
 namespace passpred {
 namespace {
@@ -22,6 +23,20 @@ constexpr std::string_view kBanner = "Orbivant - Version 1.0 - December 26, 2026
 
 /// How a run ends.
 enum class RunEnd { kGaveUp, kCombine, kFinished };
+
+/// A listing that would replace one of the run's own input files is a FatalError.
+void protectInputs(const std::string& listing, const std::string& controlFile,
+                   const MagnitudeFileNames& magnitudes, const ElementFileList& elements) {
+  const auto protect = [&](const std::string& input, const std::string& role) {
+    if (platform::wouldReplace(listing, input)) {
+      throw platform::FatalError("write", listing, "it is " + role);
+    }
+  };
+  protect(controlFile, "the control file");
+  protect(magnitudes.IntrinsicFile, "the magnitude file");
+  if (magnitudes.hasOverride()) protect(magnitudes.OverrideFile, "the override file");
+  for (const std::string& name : elements.FileNames) protect(name, "an element file");
+}
 
 /// Carries out the runs of one control file, and holds what passes from one to the next.
 class Predictor {
@@ -78,10 +93,11 @@ RunEnd Predictor::nextRun() {
   if (firstRun) {
     magnitudes_ = loadMagnitudes(names, run->Selection, run->Format.ExtraTextFlag(), console_);
   }
-  const std::optional<std::string> outputName = control_.readOutputName();
+  const std::optional<std::string> outputName = control_.readOutputName(firstRun);
   if (!outputName) return RunEnd::kGaveUp;
   const std::optional<ElementFileList> files = control_.readElementFileList();
   if (!files) return RunEnd::kGaveUp;
+  if (firstRun) protectInputs(*outputName, control_.name(), names, *files);
 
   ElementSource source(*files, run->Elements, run->Selection, magnitudes_, console_);
   if (!source.load()) return RunEnd::kGaveUp;

@@ -28,7 +28,7 @@ bool asksForTooMuch() {
     while (const auto run = file.getinp()) {
       nights += nightsOfWork(run->Parameters);
       file.readMagnitudeFileNames();
-      if (!file.readOutputName() || !file.readElementFileList()) break;
+      if (!file.readOutputName(/*firstRun=*/false) || !file.readElementFileList()) break;
     }
   } catch (const platform::FatalError&) {
     // The runs before this point are carried out all the same.

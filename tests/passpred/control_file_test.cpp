@@ -160,6 +160,8 @@ TEST_F(ControlFileTest, ABadValueIsShownWithItsColumns) {
       {{.dates = "2000 12345"}, {"Invalid month number:12345"}},
       {{.dates = "2000 1\n4294967297"}, invalid("integer", "  1 to 10", "4294967297")},
       {{.site = "33 118"}, invalid("numeric", "  4 to 80", "33 118")},
+      {{.site = "-97.7 30.3 0"},
+       {"Invalid latitude on line 4: it must be from -90 to 90", fit("-97.7 30.3 0", 80)}},
       {{.zone = "-8 24"}, invalid("text", "  4 to  5", "-8 24")},
       {{.shadowed = "TRUE"}, invalid("logical", "  1 to  4", "TRUE")},
       {{.stepping = "T 0"}, invalid("integer", "  3 to  3", "T 0")},
@@ -170,12 +172,13 @@ TEST_F(ControlFileTest, ABadValueIsShownWithItsColumns) {
     EXPECT_FALSE(read(control));
     EXPECT_EQ(messages(), expected);
   }
+  EXPECT_TRUE(read({.site = "-90 0 9300"}));
 }
 
 TEST_F(ControlFileTest, BlankFileNameLinesAreReported) {
   ControlFile file = fileOf("\n\n\n\n");
   EXPECT_THAT(file.readMagnitudeFileNames(), FieldsAre("bad name", "none"));
-  EXPECT_FALSE(file.readOutputName());
+  EXPECT_FALSE(file.readOutputName(true));
   EXPECT_FALSE(file.readElementFileList());
   EXPECT_THAT(messages(),
               ElementsAre("Error in intrinsic magnitude file name",
@@ -185,16 +188,16 @@ TEST_F(ControlFileTest, BlankFileNameLinesAreReported) {
 
 TEST_F(ControlFileTest, FileNamesCanBeLeftToTheUser) {
   ControlFile file = fileOf("prompt\nprompt\nunread\n", "out\nin\n");
-  EXPECT_EQ(file.readOutputName(), "out");
+  EXPECT_EQ(file.readOutputName(true), "out");
   EXPECT_THAT(file.readElementFileList(), Optional(FieldsAre(ElementsAre("in"), false)));
   EXPECT_THAT(messages(), ElementsAre("Enter output file name", "Enter elements file name"));
 }
 
 TEST_F(ControlFileTest, AnOutputNameIsNeverCutShort) {
   const std::string longest(40, 'n');
-  EXPECT_EQ(fileOf(longest + " remark").readOutputName(), longest);
-  EXPECT_THROW(fileOf(longest + ".out").readOutputName(), platform::FatalError);
-  EXPECT_THROW(fileOf(' ' + longest).readOutputName(), platform::FatalError);
+  EXPECT_EQ(fileOf(longest + " remark").readOutputName(true), longest);
+  EXPECT_THROW(fileOf(longest + ".out").readOutputName(true), platform::FatalError);
+  EXPECT_THROW(fileOf(' ' + longest).readOutputName(true), platform::FatalError);
 }
 
 TEST_F(ControlFileTest, TheListOfElementFilesEndsInSeveralWays) {

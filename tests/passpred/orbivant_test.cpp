@@ -166,12 +166,12 @@ TEST_F(Orbivant, CombineMergesTheFirstNightWithTheNextRun) {
   const std::vector<Listed> together = listingOf(ControlText{.elementFiles = "one\nother"}.text());
   const ControlText first{.dates = "2018 1\n21 23", .elementFiles = "one\ncombine"};
   const ControlText second{
-      .magnitudeFiles = "unread\nunread", .output = "unused", .elementFiles = "other"};
+      .magnitudeFiles = "unread\nunread", .output = std::string(41, 'u'), .elementFiles = "other"};
   const ProgramResult result = run(first.text() + second.text());
   EXPECT_THAT(splitLines(result.output), ElementsAre(kBanner, HasSubstr(kEndMessage + "listing")));
   EXPECT_THAT(together, SizeIs(testing::Ge(2u)));
   EXPECT_EQ(readListing(), together);
-  EXPECT_FALSE(std::filesystem::exists("unused"));
+  EXPECT_FALSE(std::filesystem::exists(second.output.substr(0, 40)));
 }
 
 TEST_F(Orbivant, HeldPredictionsKeepTheirDateAndValuesInARunOfAnotherMonth) {
@@ -233,6 +233,22 @@ TEST_F(Orbivant, GivingUpFailsAndLeavesAnOldListingAlone) {
   }
   EXPECT_EQ(support::runBuilt("orbivant", "gone.ctl").status, 1);
   EXPECT_EQ(readFile("listing"), "old");
+}
+
+TEST_F(Orbivant, TheListingNeverReplacesAnInputFile) {
+  writeFile("override", "99999");
+  std::filesystem::create_symlink("one", "link");
+  ControlText control{.magnitudeFiles = "magnitudes\noverride", .elementFiles = "elements\none"};
+  for (const char* input : {"./orbivant.ctl", "magnitudes", "override", "link"}) {
+    control.output = input;
+    writeFile("orbivant.ctl", control.text());
+    const std::string before = readFile(input);
+    const ProgramResult result = support::runBuilt("orbivant");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.errors, HasSubstr("cannot write \"" + control.output + "\": it is "));
+    EXPECT_TRUE(readFile(input) == before) << input;
+  }
+  EXPECT_EQ(run(ControlText{.output = "none", .elementFiles = "one"}.text()).status, 0);
 }
 
 TEST_F(Orbivant, TheFatalReportSaysWhatCouldNotBeReadOrWritten) {
