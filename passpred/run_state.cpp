@@ -11,14 +11,25 @@ constexpr float kEquatorialRadiusMiles = 3963.345f;
 constexpr float kFeetPerMile = 5280;
 constexpr float kRadiansPerHour = 0.26179937f;
 
+/// Degrees west. East and west of the site are told apart by a sign, so 350 must become -10.
+float westLongitude(const RunParameters& parameters) {
+  return std::remainder(parameters.Longitude, 360.0f);
+}
+
+/// By how many days the observer's calendar is ahead of the site's solar time: none, except where
+/// the date line bends.
+float daysAhead(const RunControl& run) {
+  const float hours = run.Zone.ZoneOffset + westLongitude(run.Parameters) / 15;
+  return std::abs(hours) > 18 ? std::copysign(1.0f, hours) : 0;
+}
+
 Site siteOf(const RunParameters& parameters) {
   // A hair short of kRadiansPerDegree, which would carry a site at the pole over it.
   constexpr float kDegree = 0.01745329f;
   const float twiceLatitude = 2 * parameters.Latitude * kDegree;
   const float latitude = (parameters.Latitude - 0.1931f * std::sin(twiceLatitude)) * kDegree;
   const float seaLevel = (0.99832f + 0.001683f * std::cos(twiceLatitude)) * kEquatorialRadiusMiles;
-  // East and west of the site are told apart by a sign, so 350 degrees west must become -10.
-  const float longitude = std::remainder(parameters.Longitude, 360.0f) * kDegree;
+  const float longitude = westLongitude(parameters) * kDegree;
   return {latitude, longitude, seaLevel + parameters.HeightFt / kFeetPerMile, std::sin(latitude),
           std::cos(latitude)};
 }
@@ -37,7 +48,7 @@ RunState runStateOn(const RunControl& run, int dayZero, int day) {
   state.Observer = siteOf(parameters);
 
   const bool absolute = run.hasAbsoluteWindow();
-  const auto midnight = static_cast<float>(day);
+  const auto midnight = static_cast<float>(day) - (absolute ? 0 : daysAhead(run));
   state.SunReference = absolute ? midnight : midnight - 0.5f;
   state.Sun = sunpos(static_cast<float>(dayZero) + state.SunReference, state.Observer.Latitude,
                      state.Observer.Longitude);

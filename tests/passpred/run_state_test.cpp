@@ -65,6 +65,23 @@ TEST(RunState, HoldsTheSiteThePrecessionAndTheTwilightWindow) {
   EXPECT_NEAR(state.WindowEnd, 15.49264, 1e-5);
 }
 
+TEST(RunState, TheNightBeginsOnTheEveningOfTheObserversOwnDate) {
+  // Tonga, Tonga by way of the east, the outer Aleutians, and a clock just 18 hours ahead.
+  const struct {
+    float longitude, zone, daysAfterDuskOf14th;
+  } cases[] = {{175.2f, 13, 0}, {-184.8f, 13, 0}, {-173.2f, -10, 0}, {90, 12, 0.75f}};
+  for (const auto& [longitude, zone, days] : cases) {
+    RunControl run;
+    run.Parameters.Longitude = longitude;
+    run.Zone.ZoneOffset = zone;
+    // On the equator dusk ends at 18:44 solar time, and these zones are up to 2.5 hours off that.
+    EXPECT_NEAR(runStateOn(run, kJune2000, 15).WindowStart + zone / 24, 14.78 + days, 0.11)
+        << longitude;
+    run.Label.WindowFlag = 'A';
+    EXPECT_EQ(runStateOn(run, kJune2000, 15).WindowStart, 15);
+  }
+}
+
 TEST(RunState, HoursAreOffsetsFromTwilightOrUt) {
   RunControl run = longBeach();
   run.Parameters.StartHour = -6;
