@@ -15,6 +15,7 @@ namespace passpred {
 namespace {
 
 using platform::columns;
+using platform::textColumns;
 
 /// Two-digit years from this one on are of the twentieth century.
 constexpr int kPivotYear = 55;
@@ -77,7 +78,7 @@ std::optional<ElementRecord> ElementFile::elems2() {
       if (auto set = begun ? readLine2(*line, *begun) : std::nullopt) return set;
       name.reset();
       begun.reset();
-    } else if (std::string text = columns(*line, 1, kSatNameWidth); !platform::isBlank(text)) {
+    } else if (std::string text = textColumns(*line, 1, kSatNameWidth); !platform::isBlank(text)) {
       name = std::move(text);
       begun.reset();
     }
@@ -98,7 +99,7 @@ std::optional<ElementRecord> ElementFile::readLine1(const std::string& line,
   if (!year || !day || !fraction || !halfNdot || isCutShort(line, 42)) return formatError();
 
   const int fullYear = *year + (*year < kPivotYear ? 2000 : 1900);
-  return ElementRecord{.SatName = name ? *name : columns(line, 10, 18),
+  return ElementRecord{.SatName = name ? *name : textColumns(line, 10, 18),
                        .Ncat = *ncat,
                        .EpochMjd = cnvtym(fullYear, 1).value() + *day,
                        .EpochFraction = *fraction,

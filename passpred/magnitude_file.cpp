@@ -14,6 +14,7 @@ namespace {
 using platform::column;
 using platform::columns;
 using platform::isBlank;
+using platform::textColumns;
 using platform::TextReader;
 
 constexpr std::size_t kMaxEntries = 2500;
@@ -156,15 +157,15 @@ void MagnitudeLoader::fill(MagnitudeEntry& entry, const std::string& line, bool 
     return !isBlank(columns(line, first, last));
   };
   if (gives(7, 7)) entry.Flag = column(line, 7);
-  if (withExtraText_ && (isNew || gives(9, 9))) entry.ExtraText = columns(line, 9, 16);
-  if (isNew || gives(19, 19)) entry.SatName = columns(line, 19, 32);
+  if (withExtraText_ && (isNew || gives(9, 9))) entry.ExtraText = textColumns(line, 9, 16);
+  if (isNew || gives(19, 19)) entry.SatName = textColumns(line, 19, 32);
   if (gives(34, 37)) {
     const float magnitude = getval<float>(line, 34, 37).value_or(0);
     entry.Magnitude = magnitude == 0 ? kUnknownMagnitude : magnitude;
   }
-  if (gives(39, 42)) fillSize(entry, columns(line, 39, 50));
-  if (gives(51, 54)) entry.RcsText = columns(line, 51, 54);
-  if (gives(56, 59)) fillComment(entry, columns(line, 56, 55 + commentWidth(withExtraText_)));
+  if (gives(39, 42)) fillSize(entry, textColumns(line, 39, 50));
+  if (gives(51, 54)) entry.RcsText = textColumns(line, 51, 54);
+  if (gives(56, 59)) fillComment(entry, textColumns(line, 56, 55 + commentWidth(withExtraText_)));
 }
 
 void MagnitudeLoader::fillSize(MagnitudeEntry& entry, const std::string& text) {

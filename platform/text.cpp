@@ -39,6 +39,14 @@ std::string clipped(std::string_view text, std::size_t width) {
   return trimmed(width < text.size() ? text.substr(0, characterStart(text, width)) : text);
 }
 
+std::string textColumns(std::string_view line, std::size_t first, std::size_t last) {
+  std::string head = clipped(line, last);
+  for (std::size_t at = first - 1; at < head.size() && characterStart(line, at) < first - 1; ++at) {
+    head[at] = ' ';
+  }
+  return columns(head, first, last);
+}
+
 bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == text.npos; }
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }

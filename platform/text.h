@@ -34,6 +34,9 @@ std::size_t characterStart(std::string_view text, std::size_t offset);
 /// What a field of `width` bytes keeps of `text`: whole characters, without the trailing blanks.
 std::string clipped(std::string_view text, std::size_t width);
 
+/// Columns `first` to `last` of `line`, with blanks for a character that is only partly in them.
+std::string textColumns(std::string_view line, std::size_t first, std::size_t last);
+
 /// Whether `text` holds nothing but blanks.
 bool isBlank(std::string_view text);
 

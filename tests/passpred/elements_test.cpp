@@ -89,6 +89,11 @@ TEST_F(Elements, SomeSetsAreDroppedSilentlyAndNoneTakesAnothersName) {
   EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(Elements, ANameIsCutAtAWholeCharacter) {
+  EXPECT_THAT(namesOf(read(textOf({{"Station spatié"}, {"Station spaté!"}}))),
+              ElementsAre("Station spati", "Station spaté"));
+}
+
 TEST_F(Elements, ABadFieldCostsItsSetAndIsReportedByLine) {
   Lines lines =
       support::splitLines(textOf({{}, {}, {.name = "GOOD"}, {}, {.halfNdot = "1e-5      "}}));

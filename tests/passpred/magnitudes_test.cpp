@@ -59,6 +59,14 @@ TEST_F(Magnitudes, AnOverrideChangesOnlyWhatItGives) {
   EXPECT_EQ(table_.entryOf(100).CommentText, longComment.substr(0, 23) + ' ');
 }
 
+TEST_F(Magnitudes, NoTextHoldsHalfACharacter) {
+  std::string line = platform::fit("00100", 8);
+  for (int i = 0; i < 30; ++i) line += "星";  // Three bytes, from columns 9, 12, 15 and so on.
+  load(line, "", {}, true);
+  EXPECT_THAT(table_.entryOf(100), FieldsAre(100, "  星星星星", "星星  ", ' ', 20, "星星星星",
+                                             "星 ", testing::StartsWith(" 星")));
+}
+
 TEST_F(Magnitudes, BadLinesAreReportedAndDisorderIsMended) {
   load(textOf({{100}, {50}, {60}, {110}, {110}, {70}, {0}}) + "\n99999\n" + textOf({{120}}));
   EXPECT_THAT(held({50, 60, 70, 100, 110, 120}), ElementsAre(50, 60, 70, 100, 110));
