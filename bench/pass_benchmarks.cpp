@@ -73,7 +73,7 @@ void printing(benchmark::State& state) {
     const double start = night(random);
     for (int point = 0; point < kPointsPerPass; ++point) {
       filled.add({start + point * 0.0005,
-                  {.SatName = "SATELLITE",
+                  {.Satellite = passpred::MagnitudeTable().lkup(ncat, "SATELLITE"),
                    .Ncat = ncat,
                    .Altitude = 0.7f,
                    .Azimuth = 2,
@@ -81,8 +81,7 @@ void printing(benchmark::State& state) {
     }
   }
 
-  const passpred::MagnitudeTable magnitudes;
-  passpred::Listing listing("/dev/null", {}, magnitudes);
+  passpred::Listing listing("/dev/null", {});
   for (auto _ : state) {
     passpred::PredictionStore store = filled;
     listing.prntem(store, {});

@@ -14,8 +14,8 @@ constexpr float kDuplicateTolerance = 0.00001f;
 
 }  // namespace
 
-Listing::Listing(const std::string& name, const RunControl& run, const MagnitudeTable& magnitudes)
-    : file_(platform::TextWriter::create(name)), magnitudes_(magnitudes) {
+Listing::Listing(const std::string& name, const RunControl& run)
+    : file_(platform::TextWriter::create(name)) {
   file_.writeLine(siteHeaderLine(run));
 }
 
@@ -56,8 +56,7 @@ void Listing::printPageHead(const Page& page, const ListingSettings& settings) {
 
 void Listing::printFirstOfPass(const Prediction& prediction, const ListingSettings& settings) {
   const PrintFormat& format = settings.Format;
-  const MagnitudeRecord satellite =
-      magnitudes_.lkup(prediction.Record.Ncat, prediction.Record.SatName);
+  const MagnitudeRecord& satellite = prediction.Record.Satellite;
   if (settings.Options.BlankLine) file_.writeLine(" ");
   if (isCompact(format)) {
     file_.writeLine(recordLine(prediction, settings) + identification(satellite, format));

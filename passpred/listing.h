@@ -3,7 +3,6 @@
 #include <string>
 
 #include "passpred/listing_lines.h"
-#include "passpred/magnitude_table.h"
 #include "passpred/prediction_store.h"
 #include "passpred/run_control.h"
 #include "platform/text_file.h"
@@ -13,9 +12,8 @@ namespace passpred {
 /// The listing file. Whatever cannot be written to it is a FatalError.
 class Listing {
  public:
-  /// Replaces the file `name` by one that begins with the site header of `run`. `magnitudes`
-  /// identifies the satellites, and must outlive the listing.
-  Listing(const std::string& name, const RunControl& run, const MagnitudeTable& magnitudes);
+  /// Replaces the file `name` by one that begins with the site header of `run`.
+  Listing(const std::string& name, const RunControl& run);
 
   /// Prints and empties `store`, pass by pass in order of time, beginning on a new page.
   void prntem(PredictionStore& store, const ListingSettings& settings);
@@ -44,7 +42,6 @@ class Listing {
   void printFirstOfPass(const Prediction& prediction, const ListingSettings& settings);
 
   platform::TextWriter file_;
-  const MagnitudeTable& magnitudes_;
   Identity lastPrinted_;
   long predictionCount_ = 0;
 };

@@ -177,7 +177,8 @@ std::string compactIdentification(const MagnitudeRecord& satellite) {
 /// What follows the name of a satellite that has an entry in the magnitude table.
 std::string entryDetails(const MagnitudeRecord& satellite, const PrintFormat& format) {
   const bool hasComment = satellite.FormCode == Form::kComment;
-  const std::string comment = satellite.CommentText.substr(0, commentWidth(format.ExtraTextFlag()));
+  const std::string comment =
+      commentWithin(satellite.CommentText, commentWidth(format.ExtraTextFlag()));
   if (format.AllPassesMode()) {
     return std::string{' ', satellite.Flag} + (hasComment ? "  " + comment : "");
   }

@@ -1,8 +1,5 @@
 #include "passpred/magnitude_file.h"
 
-#include <optional>
-#include <set>
-
 #include "passpred/io_units.h"
 #include "passpred/src/fields.h"
 #include "platform/text.h"
@@ -20,8 +17,7 @@ using platform::TextReader;
 constexpr std::size_t kMaxEntries = 2500;
 constexpr std::size_t kMaxSizeTexts = 200;
 
-// Comments are measured in words of four characters, one of which goes to their length.
-constexpr std::size_t kWord = 4;
+// One character of a comment's words goes to its length.
 constexpr std::size_t kCommentPoolWords = 3000;
 constexpr std::size_t kLongestCommentWords = 9;
 
@@ -35,14 +31,26 @@ constexpr std::string_view kHiddenFlags = "dhgl";
 
 enum class FileKind { kIntrinsic, kOverride };
 
+/// The lines of the file `name` before its end line; nothing when it cannot be opened.
+std::optional<std::vector<std::string>> linesOf(const std::string& name) {
+  std::optional<TextReader> file = TextReader::tryOpen(name);
+  if (!file) return std::nullopt;
+  std::vector<std::string> lines;
+  while (std::optional<std::string> line = file->readLine()) {
+    if (getval<int>(*line, 1, 5) == kEndLine) break;
+    lines.push_back(std::move(*line));
+  }
+  return lines;
+}
+
 /// Builds the table from one file after the other.
 class MagnitudeLoader {
  public:
-  MagnitudeLoader(SatelliteSelection selection, bool withExtraText, platform::Console& console)
-      : selection_(std::move(selection)), withExtraText_(withExtraText), console_(console) {}
+  MagnitudeLoader(SatelliteSelection selection, bool withExtraText,
+                  std::vector<std::string>& messages)
+      : selection_(std::move(selection)), withExtraText_(withExtraText), messages_(messages) {}
 
-  /// False when the file cannot be opened.
-  bool read(const std::string& name, FileKind kind);
+  void read(const std::vector<std::string>& lines, FileKind kind);
 
   MagnitudeTable finish() { return {std::move(entries_), newestNcat_}; }
 
@@ -58,7 +66,7 @@ class MagnitudeLoader {
 
   SatelliteSelection selection_;
   bool withExtraText_;
-  platform::Console& console_;
+  std::vector<std::string>& messages_;
 
   std::vector<MagnitudeEntry> entries_;
   int newestNcat_ = kDefaultNewestNcat;
@@ -70,24 +78,22 @@ class MagnitudeLoader {
   bool orderReported_ = false;
 };
 
-bool MagnitudeLoader::read(const std::string& name, FileKind kind) {
-  std::optional<TextReader> file = TextReader::tryOpen(name);
-  if (!file) return false;
+void MagnitudeLoader::read(const std::vector<std::string>& lines, FileKind kind) {
   kind_ = kind;
   highestNcat_ = 0;
-  while (const std::optional<std::string> line = file->readLine()) {
-    const std::optional<int> ncat = getval<int>(*line, 1, 5);
-    if (ncat == kEndLine) break;
+  int lineNumber = 0;
+  for (const std::string& line : lines) {
+    ++lineNumber;
+    const std::optional<int> ncat = getval<int>(line, 1, 5);
     if (!ncat) {
-      console_.line("Error in NCAT value in intrinsic mag file at line" +
-                    inMessage(file->lineNumber(), 5));
+      messages_.push_back("Error in NCAT value in intrinsic mag file at line" +
+                          inMessage(lineNumber, 5));
     } else if (ncat == kNewestNcatLine) {
-      newestNcat_ = getval<int>(*line, 65, 69).value_or(newestNcat_);
-    } else if (ncat != kRemarkLine && isSelected(*ncat, column(*line, 7))) {
-      if (!takeEntry(*ncat, *line, file->lineNumber())) break;
+      newestNcat_ = getval<int>(line, 65, 69).value_or(newestNcat_);
+    } else if (ncat != kRemarkLine && isSelected(*ncat, column(line, 7))) {
+      if (!takeEntry(*ncat, line, lineNumber)) break;
     }
   }
-  return true;
 }
 
 bool MagnitudeLoader::isSelected(int ncat, char flag) const {
@@ -100,8 +106,8 @@ bool MagnitudeLoader::isSelected(int ncat, char flag) const {
 /// Adds or updates the entry of one line. False when the rest of the file is to be ignored.
 bool MagnitudeLoader::takeEntry(int ncat, const std::string& line, int lineNumber) {
   if (ncat == highestNcat_) {
-    console_.line("Duplicate in intrinsic or user mag file: NCAT=" + inMessage(ncat, 6) +
-                  " at line" + inMessage(lineNumber, 5));
+    messages_.push_back("Duplicate in intrinsic or user mag file: NCAT=" + inMessage(ncat, 6) +
+                        " at line" + inMessage(lineNumber, 5));
     return true;
   }
   const bool inOrder = ncat > highestNcat_;
@@ -129,15 +135,17 @@ bool MagnitudeLoader::takeEntry(int ncat, const std::string& line, int lineNumbe
 /// One message serves for a whole stretch of lines out of order.
 void MagnitudeLoader::reportDisorder(int ncat, int lineNumber) {
   if (std::exchange(orderReported_, true)) return;
-  console_.line("Order error in intrinsic or user mag file: NCAT" + inMessage(ncat, 6) +
-                " is after" + inMessage(highestNcat_, 6) + " at line" + inMessage(lineNumber, 5));
+  messages_.push_back("Order error in intrinsic or user mag file: NCAT" + inMessage(ncat, 6) +
+                      " is after" + inMessage(highestNcat_, 6) + " at line" +
+                      inMessage(lineNumber, 5));
 }
 
 void MagnitudeLoader::reportLimit(std::string_view which, int ncat) {
-  console_.line("Hit limit of" + inMessage(kMaxEntries, 5) +
-                (kind_ == FileKind::kIntrinsic ? " reading intrinsic magnitudes file"
-                                               : " processing user override file"));
-  console_.line(std::string(which) + " NCAT=" + inMessage(ncat, 5) + " will be ignored");
+  messages_.push_back("Hit limit of" + inMessage(kMaxEntries, 5) +
+                      (kind_ == FileKind::kIntrinsic ? " reading intrinsic magnitudes file"
+                                                     : " processing user override file") +
+                      '\n' + std::string(which) + " NCAT=" + inMessage(ncat, 5) +
+                      " will be ignored");
 }
 
 /// Opens an empty entry at `position`. A full table then loses its last entry; false when that is
@@ -157,7 +165,7 @@ void MagnitudeLoader::fill(MagnitudeEntry& entry, const std::string& line, bool 
     return !isBlank(columns(line, first, last));
   };
   if (gives(7, 7)) entry.Flag = column(line, 7);
-  if (withExtraText_ && (isNew || gives(9, 9))) entry.ExtraText = textColumns(line, 9, 16);
+  if (isNew || gives(9, 9)) entry.ExtraText = textColumns(line, 9, 16);
   if (isNew || gives(19, 19)) entry.SatName = textColumns(line, 19, 32);
   if (gives(34, 37)) {
     const float magnitude = getval<float>(line, 34, 37).value_or(0);
@@ -165,12 +173,12 @@ void MagnitudeLoader::fill(MagnitudeEntry& entry, const std::string& line, bool 
   }
   if (gives(39, 42)) fillSize(entry, textColumns(line, 39, 50));
   if (gives(51, 54)) entry.RcsText = textColumns(line, 51, 54);
-  if (gives(56, 59)) fillComment(entry, textColumns(line, 56, 55 + commentWidth(withExtraText_)));
+  if (gives(56, 59)) fillComment(entry, textColumns(line, 56, 55 + kCommentWidth));
 }
 
 void MagnitudeLoader::fillSize(MagnitudeEntry& entry, const std::string& text) {
   if (sizePool_.size() == kMaxSizeTexts && !sizePool_.contains(text)) {
-    return console_.line("Out of size space - limit 200");
+    return messages_.push_back("Out of size space - limit 200");
   }
   sizePool_.insert(text);
   entry.SizeText = text;
@@ -178,27 +186,40 @@ void MagnitudeLoader::fillSize(MagnitudeEntry& entry, const std::string& text) {
 
 void MagnitudeLoader::fillComment(MagnitudeEntry& entry, const std::string& text) {
   if (commentNext_ + kLongestCommentWords > kCommentPoolWords) {
-    return console_.line("Out of comment space at NCAT=" + inMessage(highestNcat_, 5));
+    return messages_.push_back("Out of comment space at NCAT=" + inMessage(highestNcat_, 5));
   }
-  const std::size_t length = platform::trimmed(text).size();
-  entry.CommentText = platform::fit(text, (length + kWord - 1) / kWord * kWord);
-  commentNext_ += (length + kWord) / kWord;
+  // It is kept whole, since a run that is combined with this one may have room to print it all.
+  entry.CommentText = commentWithin(text, kCommentWidth);
+  commentNext_ += platform::clipped(text, commentWidth(withExtraText_)).size() / kCommentWord + 1;
 }
 
 }  // namespace
 
-MagnitudeTable loadMagnitudes(const MagnitudeFileNames& names, const SatelliteSelection& selection,
-                              bool withExtraText, platform::Console& console) {
+MagnitudeFiles::MagnitudeFiles(const MagnitudeFileNames& names)
+    : hasOverride_(names.hasOverride()), intrinsicLines_(linesOf(names.IntrinsicFile)) {
+  if (intrinsicLines_ && hasOverride_) overrideLines_ = linesOf(names.OverrideFile);
+}
+
+MagnitudeTable MagnitudeFiles::load(const SatelliteSelection& selection, bool withExtraText,
+                                    platform::Console& console) {
   // The override file may change any flag, so with one it is too early to select by flags.
   SatelliteSelection wanted = selection;
-  if (names.hasOverride()) wanted.FlagCodes.clear();
+  if (hasOverride_) wanted.FlagCodes.clear();
 
-  MagnitudeLoader loader(std::move(wanted), withExtraText, console);
-  if (!loader.read(names.IntrinsicFile, FileKind::kIntrinsic)) {
-    console.line("File for intrinsic magnitudes not found");
-  } else if (names.hasOverride() && !loader.read(names.OverrideFile, FileKind::kOverride)) {
-    console.line("User override file not found");
+  std::vector<std::string> messages;
+  MagnitudeLoader loader(std::move(wanted), withExtraText, messages);
+  if (intrinsicLines_) loader.read(*intrinsicLines_, FileKind::kIntrinsic);
+  if (overrideLines_) loader.read(*overrideLines_, FileKind::kOverride);
+  if (!intrinsicLines_) {
+    messages.emplace_back("File for intrinsic magnitudes not found");
+  } else if (hasOverride_ && !overrideLines_) {
+    messages.emplace_back("User override file not found");
   }
+
+  for (const std::string& message : messages) {
+    if (!reported_.contains(message)) console.line(message);
+  }
+  reported_.insert(messages.begin(), messages.end());
   return loader.finish();
 }
 

@@ -39,6 +39,12 @@ std::string withoutZeroDimensions(std::string size) {
 
 }  // namespace
 
+std::string commentWithin(std::string_view comment, std::size_t width) {
+  const std::string kept = platform::clipped(comment, width);
+  const std::size_t words = (kept.size() + kCommentWord - 1) / kCommentWord;
+  return platform::fit(kept, std::min(words * kCommentWord, width));
+}
+
 const MagnitudeEntry& MagnitudeTable::entryOf(int ncat) const {
   const std::size_t position = positionOf(entries_, ncat);
   const bool found = position < entries_.size() && entries_[position].Ncat == ncat;

@@ -20,9 +20,18 @@ constexpr std::size_t kSatNameWidth = 14;
 constexpr std::size_t kExtraTextWidth = 8;
 constexpr std::size_t kSizeTextWidth = 12;
 constexpr std::size_t kRcsTextWidth = 4;
+constexpr std::size_t kCommentWidth = 32;
+
+/// Comments are measured in words of this many characters.
+constexpr std::size_t kCommentWord = 4;
 
 /// The longest comment; it is shorter where the extra text takes up part of the line.
-constexpr std::size_t commentWidth(bool withExtraText) { return withExtraText ? 23 : 32; }
+constexpr std::size_t commentWidth(bool withExtraText) {
+  return withExtraText ? 23 : kCommentWidth;
+}
+
+/// What `width` columns keep of `comment`, padded with blanks to a whole word if they have room.
+std::string commentWithin(std::string_view comment, std::size_t width);
 
 /// One satellite of the magnitude files. A text that they do not give is empty.
 struct MagnitudeEntry {

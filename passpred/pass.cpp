@@ -218,12 +218,12 @@ bool PassWalker::isTooFaint(const MagnitudeEntry& entry, float offset) const {
   return intrinsic + offset > run_.Parameters.MagnitudeLimit;
 }
 
-/// The part of a prediction that follows from the orbit and the view alone.
+/// The part of a prediction that follows from the satellite and the view alone.
 PredictionRecord PassWalker::recordOf(const OrbitPoint& point, const View& view) const {
   const ElementRecord& elements = search_.elements();
   const OrbitState& orbit = search_.orbit();
   const float unit = run_.Listing.Miles ? 1 : kKmPerMile;
-  return {.SatName = elements.SatName,
+  return {.Satellite = magnitudes_.lkup(elements.Ncat, elements.SatName),
           .Ncat = elements.Ncat,
           .PointState = pass_.State,
           .Altitude = view.Altitude,

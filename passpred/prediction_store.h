@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <utility>
 #include <vector>
+
+#include "passpred/magnitude_table.h"
 
 namespace passpred {
 
@@ -15,7 +16,7 @@ enum class PassPoint { kClosest, kBackward, kForward };
 
 /// One moment at which a satellite can be seen.
 struct PredictionRecord {
-  std::string SatName;
+  MagnitudeRecord Satellite;  ///< As the run that found it knows it, whichever run prints it.
   int Ncat = 0;
   PassPoint PointState = PassPoint::kClosest;
   int Direction = 0;         ///< Of the motion, degrees: 0 is up and 90 to the right.

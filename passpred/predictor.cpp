@@ -58,8 +58,9 @@ class Predictor {
 
   ControlFile control_;
   platform::Console& console_;
-  MagnitudeTable magnitudes_;
-  std::optional<Listing> listing_;  ///< Opened by the first run.
+  std::optional<MagnitudeFiles> magnitudeFiles_;  ///< Those of the first run.
+  MagnitudeTable magnitudes_;                     ///< What the present run selects from them.
+  std::optional<Listing> listing_;                ///< Opened by the first run.
   PredictionStore store_;
   ListingSettings settings_;  ///< Those of the day that was searched last.
 };
@@ -90,9 +91,8 @@ RunEnd Predictor::nextRun() {
   }
 
   const MagnitudeFileNames names = control_.readMagnitudeFileNames();
-  if (firstRun) {
-    magnitudes_ = loadMagnitudes(names, run->Selection, run->Format.ExtraTextFlag(), console_);
-  }
+  if (firstRun) magnitudeFiles_.emplace(names);
+  magnitudes_ = magnitudeFiles_->load(run->Selection, run->Format.ExtraTextFlag(), console_);
   const std::optional<std::string> outputName = control_.readOutputName(firstRun);
   if (!outputName) return RunEnd::kGaveUp;
   const std::optional<ElementFileList> files = control_.readElementFileList();
@@ -101,7 +101,7 @@ RunEnd Predictor::nextRun() {
 
   ElementSource source(*files, run->Elements, run->Selection, magnitudes_, console_);
   if (!source.load()) return RunEnd::kGaveUp;
-  if (firstRun) listing_.emplace(*outputName, *run, magnitudes_);
+  if (firstRun) listing_.emplace(*outputName, *run);
   return searchDays(*run, *dayZero, source, files->CombinePending);
 }
 

@@ -22,10 +22,16 @@ ListingSettings settingsFor(const PrintFormat& format) {
   return {{kJanuary2018, 825, 1.99f, 14.14f, {-8, "PST", 24}}, format, {}};
 }
 
+const MagnitudeTable kTable({{3, "", "", 'x'},
+                             {4, "Sized", "", 'r', 20, " 9.0 0.0 0.0", "  12"},
+                             {5, "Bright", "98067A", 's', -1.5f},
+                             {8, "Remarked", "", 'p', 20, " 0.0 3.0 0.0", " 1.5", "Tumbles "}},
+                            0);
+
 Prediction predictionOf(int ncat, double time = kEvening,
                         const std::string& name = "FROM ELEMENTS") {
   return {time,
-          {.SatName = name,
+          {.Satellite = kTable.lkup(ncat, name),
            .Ncat = ncat,
            .Direction = 270,
            .Altitude = 30 * kDegree,
@@ -41,12 +47,6 @@ Prediction predictionOf(int ncat, double time = kEvening,
            .TimeUncertainty = 0.26f,
            .PredictedMag = 3.14f}};
 }
-
-const MagnitudeTable kTable({{3, "", "", 'x'},
-                             {4, "Sized", "", 'r', 20, " 9.0 0.0 0.0", "  12"},
-                             {5, "Bright", "98067A", 's', -1.5f},
-                             {8, "Remarked", "", 'p', 20, " 0.0 3.0 0.0", " 1.5", "Tumbles "}},
-                            0);
 
 TEST(ListingLines, EachFormatIsRightToTheColumn) {
   // clang-format off
@@ -118,6 +118,12 @@ TEST(ListingLines, SatellitesAreIdentifiedByWhatIsKnownOfThem) {
   for (const auto& c : cases) {
     EXPECT_EQ(identification(kTable.lkup(c.ncat, c.elementName), c.format), c.expected);
   }
+
+  // The extra text leaves a comment 23 columns, and the last of them is half a letter here.
+  MagnitudeRecord remarked = kTable.lkup(8, "");
+  remarked.CommentText = "Flashes every second, été 2017";
+  EXPECT_THAT(identification(remarked, {'A', ' ', 'D'}),
+              testing::EndsWith(" Flashes every second,  "));
 }
 
 TEST(ListingLines, TheHeaderShowsTheSiteAsGiven) {
@@ -134,7 +140,7 @@ class Printing : public ConsoleTest {
  protected:
   /// The lines after the header, when each of `batches` is printed in turn.
   Lines print(const std::vector<std::vector<Prediction>>& batches) {
-    Listing listing("listing", {}, kTable);
+    Listing listing("listing", {});
     PredictionStore store;
     for (const std::vector<Prediction>& batch : batches) {
       for (const Prediction& prediction : batch) store.add(prediction);

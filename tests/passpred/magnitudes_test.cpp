@@ -31,8 +31,8 @@ class Magnitudes : public ConsoleTest {
             const SatelliteSelection& selection = {}, bool withExtraText = false) {
     support::writeFile("intrinsic", intrinsic);
     support::writeFile("user", user);
-    table_ = loadMagnitudes({"intrinsic", user.empty() ? "none" : "user"}, selection, withExtraText,
-                            console_);
+    table_ = MagnitudeFiles({"intrinsic", user.empty() ? "none" : "user"})
+                 .load(selection, withExtraText, console_);
   }
 
   /// Those of `numbers` that have an entry.
@@ -48,15 +48,16 @@ TEST_F(Magnitudes, AnOverrideChangesOnlyWhatItGives) {
   const std::string longComment = "A comment that runs to column 87 and on";
   load(textOf({{100, 'r', "98067A", "Rocket", "-1.5", " 9.0 3.0 2.0", "12", longComment}, {300}}),
        textOf({{.ncat = 100, .magnitude = "2.5"}, {200, 'p', "", "New", "0.0", "", "", "Odd"}}));
-  EXPECT_THAT(table_.entryOf(100), FieldsAre(100, "Rocket        ", "", 'r', FloatEq(2.5f),
+  EXPECT_THAT(table_.entryOf(100), FieldsAre(100, "Rocket        ", "98067A  ", 'r', FloatEq(2.5f),
                                              " 9.0 3.0 2.0", "12  ", longComment.substr(0, 32)));
-  EXPECT_THAT(table_.entryOf(200), FieldsAre(200, "New           ", "", 'p', 20, "", "", "Odd "));
+  EXPECT_THAT(table_.entryOf(200),
+              FieldsAre(200, "New           ", "        ", 'p', 20, "", "", "Odd "));
   EXPECT_THAT(held({100, 150, 200, 300}), ElementsAre(100, 200, 300));
   EXPECT_THAT(messages(), IsEmpty());
 
   load(textOf({{.ncat = 100, .extra = "98067A", .comment = longComment}}), "", {}, true);
   EXPECT_EQ(table_.entryOf(100).ExtraText, "98067A  ");
-  EXPECT_EQ(table_.entryOf(100).CommentText, longComment.substr(0, 23) + ' ');
+  EXPECT_EQ(table_.entryOf(100).CommentText, longComment.substr(0, 32));
 }
 
 TEST_F(Magnitudes, NoTextHoldsHalfACharacter) {
@@ -81,10 +82,20 @@ TEST_F(Magnitudes, BadLinesAreReportedAndDisorderIsMended) {
 
 TEST_F(Magnitudes, MissingFilesAreReported) {
   support::writeFile("there", textOf({{100}}));
-  EXPECT_EQ(loadMagnitudes({"gone", "there"}, {}, false, console_).entryOf(100).Ncat, 0);
-  EXPECT_EQ(loadMagnitudes({"there", "NONE"}, {}, false, console_).entryOf(100).Ncat, 100);
+  EXPECT_EQ(MagnitudeFiles({"gone", "there"}).load({}, false, console_).entryOf(100).Ncat, 0);
+  EXPECT_EQ(MagnitudeFiles({"there", "NONE"}).load({}, false, console_).entryOf(100).Ncat, 100);
   EXPECT_THAT(messages(), ElementsAre("File for intrinsic magnitudes not found",
                                       "User override file not found"));
+}
+
+TEST_F(Magnitudes, ALaterLoadNeedsNoFileAndReportsOnlyWhatIsNew) {
+  support::writeFile("once", "\n" + textOf({{100}, {200}, {200}}));
+  MagnitudeFiles files({"once"});
+  std::filesystem::remove("once");
+  files.load({{100}, ""}, false, console_);
+  EXPECT_THAT(messages(), ElementsAre(testing::StartsWith("Error in NCAT")));
+  EXPECT_EQ(files.load({}, false, console_).entryOf(200).Ncat, 200);
+  EXPECT_THAT(messages(), ElementsAre(testing::StartsWith("Duplicate")));
 }
 
 TEST_F(Magnitudes, TheSelectionDecidesWhatIsLoaded) {

@@ -174,6 +174,25 @@ TEST_F(Orbivant, CombineMergesTheFirstNightWithTheNextRun) {
   EXPECT_FALSE(std::filesystem::exists(second.output.substr(0, 40)));
 }
 
+TEST_F(Orbivant, EachRunOfAChainHasTheMagnitudesOfItsOwnSelection) {
+  writeFile("elements", ElementText{}.text() + ElementText{.ncat = 54321, .node = 120}.text());
+  writeFile("magnitudes", MagnitudeText{12345, 'a', "98067A", "First", "1.0", "", "",
+                                        "A comment of more than 23 bytes"}
+                                  .text() +
+                              MagnitudeText{54321, 'b', "99001B", "Second", "2.0"}.text());
+  // The last run's format serves for all, whichever the first has.
+  for (const auto& [firstFormat, lastFormat] : {std::pair("A", "A   D"), {"A   D", "A"}}) {
+    run(ControlText{.format = lastFormat}.text());
+    const std::string together = readFile("listing");
+    ASSERT_THAT(together, testing::AllOf(HasSubstr("A comment"), HasSubstr("Second")));
+    const ControlText first{
+        .selection = "a", .format = firstFormat, .elementFiles = "elements\ncombine"};
+    EXPECT_EQ(run(first.text() + ControlText{.selection = "b", .format = lastFormat}.text()).status,
+              0);
+    EXPECT_EQ(readFile("listing"), together);
+  }
+}
+
 TEST_F(Orbivant, HeldPredictionsKeepTheirDateAndValuesInARunOfAnotherMonth) {
   const ControlText alone{.hours = "0 24 A", .zone = "-8 PST 24", .elementFiles = "one"};
   const std::vector<Listed> expected = listingOf(alone.text());
