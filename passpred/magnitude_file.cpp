@@ -17,7 +17,7 @@ using platform::TextReader;
 constexpr std::size_t kMaxEntries = 2500;
 constexpr std::size_t kMaxSizeTexts = 200;
 
-// One character of a comment's words goes to its length.
+// A comment takes as many words as its text and one character for its length need.
 constexpr std::size_t kCommentPoolWords = 3000;
 constexpr std::size_t kLongestCommentWords = 9;
 
