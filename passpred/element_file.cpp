@@ -1,6 +1,5 @@
 #include "passpred/element_file.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "passpred/day_number.h"
@@ -22,7 +21,7 @@ constexpr int kPivotYear = 55;
 
 /// Whether `line` ends before `lastColumn`. What is left of a field would still read as a number.
 bool isCutShort(std::string_view line, std::size_t lastColumn) {
-  return platform::isBlank(line.substr(std::min(lastColumn - 1, line.size())));
+  return platform::trimmed(line).size() < lastColumn;
 }
 
 /// Moves the epoch of `set` back to the perigee that it passed `revolutions` before.
@@ -114,8 +113,9 @@ std::optional<ElementRecord> ElementFile::readLine2(const std::string& line, Ele
   const auto meanAnomaly = getval<float>(line, 44, 50);
   const auto meanMotion = getval<float>(line, 53, 61);
   const bool readable = inclination && node && eccentricity && perigee && meanAnomaly && meanMotion;
-  if (!readable || isCutShort(line, 61) || getval<int>(line, 3, 7) != set.Ncat)
+  if (!readable || isCutShort(line, 61) || getval<int>(line, 3, 7) != set.Ncat) {
     return formatError();
+  }
   if (*meanMotion <= kSlowestMotion) return std::nullopt;
 
   set.Inclination = *inclination * kRadiansPerDegree;
